@@ -1,0 +1,7 @@
+// Gain algorithm 1: gain by where a coefficient's magnitude lies relative to the minimum,
+// median and maximum of its 15 x 15 neighbourhood inside its subband.
+#pragma once
+
+int enh_gain_min_median_max(const float* coef, int width, int height, float* max_plane, float* min_plane,
+                            float* magnitude_plane, float* median_plane, const float* min_gain_row,
+                            const float* median_gain_row, const float* max_gain_row, float* out, int step);

@@ -1,0 +1,44 @@
+#include "convert.h"
+
+#include "rows.h"
+
+namespace kit::plain {
+
+void convert_u16_f32(const std::uint16_t* src, int src_step, float* dst, int dst_step, int width, int height)
+{
+    for (int y = 0; y < height; ++y) {
+        const std::uint16_t* in = row(src, src_step, y);
+        float* out = row(dst, dst_step, y);
+        for (int x = 0; x < width; ++x)
+            out[x] = in[x];
+    }
+}
+
+namespace {
+
+// Below 2^23, adding and removing 2^23 rounds to an integer, ties to even, exactly as
+// the processor's default rounding does.
+std::uint16_t nearest_u16(float v)
+{
+    constexpr float two_to_23 = 8388608.0f;
+    if (v >= 65535.0f)
+        return 65535;
+    if (!(v > 0.0f))
+        return 0;
+    const float shifted = v + two_to_23;
+    return static_cast<std::uint16_t>(shifted - two_to_23);
+}
+
+}  // namespace
+
+void convert_f32_u16(const float* src, int src_step, std::uint16_t* dst, int dst_step, int width, int height)
+{
+    for (int y = 0; y < height; ++y) {
+        const float* in = row(src, src_step, y);
+        std::uint16_t* out = row(dst, dst_step, y);
+        for (int x = 0; x < width; ++x)
+            out[x] = nearest_u16(in[x]);
+    }
+}
+
+}  // namespace kit::plain

@@ -1,0 +1,53 @@
+#include "dispatch.h"
+
+#include "convert.h"
+#include "mirror.h"
+#include "threshold.h"
+
+namespace kit {
+namespace {
+
+forms plain_forms()
+{
+    forms f{};
+    f.convert_u16_f32 = plain::convert_u16_f32;
+    f.convert_f32_u16 = plain::convert_f32_u16;
+    f.mirror_vertical = plain::mirror_vertical;
+    f.mirror_horizontal = plain::mirror_horizontal;
+    f.threshold = plain::threshold;
+    return f;
+}
+
+void install_sse2(forms&)
+{
+}
+
+void install_avx2(forms&)
+{
+}
+
+forms active_forms = plain_forms();
+
+}  // namespace
+
+forms forms_for(isa level)
+{
+    forms f = plain_forms();
+    if (level >= isa::sse2)
+        install_sse2(f);
+    if (level >= isa::avx2)
+        install_avx2(f);
+    return f;
+}
+
+const forms& active()
+{
+    return active_forms;
+}
+
+void select_processor_forms()
+{
+    active_forms = forms_for(best_isa());
+}
+
+}  // namespace kit

@@ -1,0 +1,26 @@
+// Constant tables: the preset gains, the gain algorithm of each preset and the wavelet
+// filters.
+#pragma once
+
+// [preset 0..2][variant 0..1][subband 0..15]
+constexpr int enh_gain_table_size = 96;
+constexpr int enh_subband_count = 16;
+constexpr int enh_preset_count = 3;
+constexpr int enh_variant_count = 2;
+
+extern const float gain_at_min[enh_gain_table_size];
+extern const float gain_at_max[enh_gain_table_size];
+extern const float gain_at_median[enh_gain_table_size];
+extern const int preset_algorithm[enh_preset_count];
+
+// First entry of the row of one preset and variant.
+constexpr int enh_gain_row_start(int preset, int variant) { return 32 * preset + 16 * variant; }
+
+// The four Daubechies-4 filters of length 4, one after another in constant data.
+extern const float wavelet_filters[4][4];
+extern const float* const wavelet_fwd_low;
+extern const float* const wavelet_fwd_high;
+extern const float* const wavelet_inv_low;
+extern const float* const wavelet_inv_high;
+constexpr int wavelet_length = 4;
+constexpr int wavelet_anchor = 2;

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian 12 machine lacks to build and test both components,
+# and creates the Wine prefix once. Safe to run again: it skips what is there.
+set -euo pipefail
+
+packages=(
+  cmake g++ ninja-build pkg-config
+  g++-mingw-w64-i686 binutils-mingw-w64-i686
+  wine wine32:i386 xvfb xauth
+  googletest libgtest-dev libbenchmark-dev
+  valgrind python3 python3-numpy python3-pil openssl
+  libopencv-dev
+)
+
+sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    sudo_if_needed dpkg --add-architecture i386
+  fi
+  sudo_if_needed apt-get update -q
+  DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The POSIX thread model of the cross compiler: GoogleTest needs std::mutex.
+for tool in gcc g++; do
+  sudo_if_needed update-alternatives --set "i686-w64-mingw32-$tool" "/usr/bin/i686-w64-mingw32-$tool-posix" >/dev/null 2>&1 || true
+done
+
+export WINEDEBUG=-all
+export WINEPREFIX="${WINEPREFIX:-$HOME/.wine}"
+export WINEARCH=win32
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  # The first start builds the prefix; it is slow, so it happens here once.
+  wineboot --init >/dev/null 2>&1 || true
+  wineserver -w || true
+fi
+echo "setup: done"
