@@ -18,6 +18,8 @@ from dataclasses import dataclass, field
 from typing import Dict, List, Optional, Tuple, Union
 
 LOOPBACK = "127.0.0.1"
+# Organisation of every test certificate, by which trust_root removes them again.
+TEST_ISSUER = "Quillon test server"
 _PATTERN_PERIOD = 251  # prime, so no chunk boundary lines up with the pattern
 _BLOCK = bytes(i % _PATTERN_PERIOD for i in range(_PATTERN_PERIOD * 1024))
 
@@ -226,7 +228,7 @@ def make_certificate(folder: str) -> Tuple[str, str]:
     """A self-signed certificate for 127.0.0.1 and localhost; returns (certificate, key) paths."""
     cert, key = f"{folder}/server.pem", f"{folder}/server.key"
     subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
-                    "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost",
+                    "-subj", f"/O={TEST_ISSUER}/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1,DNS:127.0.0.1,DNS:localhost",
                     "-addext", "basicConstraints=critical,CA:TRUE",
                     "-keyout", key, "-out", cert], check=True, capture_output=True)
     return cert, key
