@@ -1,7 +1,11 @@
 #include "dispatch.h"
 
+#include "arith.h"
 #include "convert.h"
+#include "median.h"
 #include "mirror.h"
+#include "rank_filter.h"
+#include "statistics.h"
 #include "threshold.h"
 
 namespace kit {
@@ -15,6 +19,14 @@ forms plain_forms()
     f.mirror_vertical = plain::mirror_vertical;
     f.mirror_horizontal = plain::mirror_horizontal;
     f.threshold = plain::threshold;
+    f.abs_f32 = plain::abs_f32;
+    f.add_const = plain::add_const;
+    f.add_const_in_place = plain::add_const_in_place;
+    f.mul_const_in_place = plain::mul_const_in_place;
+    f.min_max = plain::min_max;
+    f.max_filter = plain::max_filter;
+    f.min_filter = plain::min_filter;
+    f.median_u16 = plain::median_u16;
     return f;
 }
 
