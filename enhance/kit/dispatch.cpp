@@ -1,6 +1,7 @@
 #include "dispatch.h"
 
 #include "convert.h"
+#include "dwt.h"
 #include "mirror.h"
 #include "threshold.h"
 
@@ -15,6 +16,8 @@ forms plain_forms()
     f.mirror_vertical = plain::mirror_vertical;
     f.mirror_horizontal = plain::mirror_horizontal;
     f.threshold = plain::threshold;
+    f.dwt_forward = plain::dwt_forward;
+    f.dwt_inverse = plain::dwt_inverse;
     return f;
 }
 
