@@ -21,12 +21,16 @@ forms plain_forms()
     return f;
 }
 
-void install_sse2(forms&)
+void install_sse2(forms& f)
 {
+    f.dwt_forward = sse2::dwt_forward;
+    f.dwt_inverse = sse2::dwt_inverse;
 }
 
-void install_avx2(forms&)
+void install_avx2(forms& f)
 {
+    f.dwt_forward = avx2::dwt_forward;
+    f.dwt_inverse = avx2::dwt_inverse;
 }
 
 forms active_forms = plain_forms();

@@ -50,14 +50,25 @@ dwt_state_ptr dwt_state_create(const float* low, int low_length, int low_anchor,
 // on the image.
 std::size_t dwt_buffer_size(const dwt_state& state);
 
+using dwt_forward_form = void(const float* src, int src_step, float* ll, int ll_step, float* hl, int hl_step,
+                              float* lh, int lh_step, float* hh, int hh_step, int width, int height,
+                              const dwt_state& state, unsigned char* buffer);
+using dwt_inverse_form = void(const float* ll, int ll_step, const float* hl, int hl_step, const float* lh,
+                              int lh_step, const float* hh, int hh_step, int width, int height, float* dst,
+                              int dst_step, const dwt_state& state, unsigned char* buffer);
+
 namespace plain {
-void dwt_forward(const float* src, int src_step, float* ll, int ll_step, float* hl, int hl_step, float* lh,
-                 int lh_step, float* hh, int hh_step, int width, int height, const dwt_state& state,
-                 unsigned char* buffer);
-void dwt_inverse(const float* ll, int ll_step, const float* hl, int hl_step, const float* lh, int lh_step,
-                 const float* hh, int hh_step, int width, int height, float* dst, int dst_step,
-                 const dwt_state& state, unsigned char* buffer);
+dwt_forward_form dwt_forward;
+dwt_inverse_form dwt_inverse;
 }  // namespace plain
+namespace sse2 {
+dwt_forward_form dwt_forward;
+dwt_inverse_form dwt_inverse;
+}  // namespace sse2
+namespace avx2 {
+dwt_forward_form dwt_forward;
+dwt_inverse_form dwt_inverse;
+}  // namespace avx2
 
 // width x height is the band size; `src` points at source sample (0, 0).
 inline void dwt_forward(const float* src, int src_step, float* ll, int ll_step, float* hl, int hl_step, float* lh,
