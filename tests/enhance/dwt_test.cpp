@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -73,6 +75,55 @@ TEST(OneLevelDwt, InverseOfTheKnownBandsGivesBackTheSamples)
     for (int y = 0; y < 2 * m; ++y)
         for (int x = 0; x < 6; ++x)
             EXPECT_NEAR(out.at(x, y), rebuilt[x], 1e-4) << x << ", " << y;
+}
+
+// A NaN poisons every sum that reads it, so NaN all around the area shows what is read.
+TEST(OneLevelDwt, TransformsReadAndWriteExactlyTheirAreas)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::mt19937 random(9);
+    const dwt_tools fwd = tools_for(wavelet_fwd_low, wavelet_fwd_high);
+    const dwt_tools inv = tools_for(wavelet_inv_low, wavelet_inv_high);
+    ASSERT_TRUE(fwd.state && fwd.buffer && inv.state && inv.buffer);
+    const struct {
+        int width, height;
+    } sizes[] = {{5, 3}, {300, 2}};
+    for (const auto& size : sizes) {
+        const int n = size.width, m = size.height;
+        test_plane src(2 * n + 4, 2 * m + 4, 2);
+        src.fill(nan);
+        for (int y = -1; y <= 2 * m; ++y)
+            for (int x = -1; x <= 2 * n; ++x)
+                src.at(x + 1, y + 1) = std::uniform_real_distribution<float>(0.0f, 4095.0f)(random);
+        // Four tiles with a column and a row of NaN between them.
+        const int tw = n + 2, th = m + 2;
+        test_plane band(2 * tw, 2 * th, 2);
+        band.fill(nan);
+        kit::dwt_forward(&src.at(1, 1), src.step(), band.origin(), band.step(), &band.at(tw, 0), band.step(),
+                         &band.at(0, th), band.step(), &band.at(tw, th), band.step(), n, m, *fwd.state,
+                         fwd.buffer.get());
+        for (int y = 0; y < band.height(); ++y)
+            for (int x = 0; x < band.width(); ++x) {
+                const bool written = x % tw < n && y % th < m;
+                EXPECT_EQ(!std::isnan(band.at(x, y)), written) << n << " x " << m << " at " << x << ", " << y;
+            }
+
+        // The inverse reads one column and one row after each band.
+        for (int y = 0; y < band.height(); ++y)
+            for (int x = 0; x < band.width(); ++x)
+                if (x % tw <= n && y % th <= m)
+                    band.at(x, y) = std::uniform_real_distribution<float>(-4095.0f, 4095.0f)(random);
+        test_plane out(2 * n + 2, 2 * m + 2, 2);
+        out.fill(nan);
+        kit::dwt_inverse(band.origin(), band.step(), &band.at(tw, 0), band.step(), &band.at(0, th), band.step(),
+                         &band.at(tw, th), band.step(), n, m, &out.at(1, 1), out.step(), *inv.state,
+                         inv.buffer.get());
+        for (int y = -2; y < out.height() + 2; ++y)
+            for (int x = -2; x < out.width() + 2; ++x) {
+                const bool written = x >= 1 && x <= 2 * n && y >= 1 && y <= 2 * m;
+                EXPECT_EQ(!std::isnan(out.at(x, y)), written) << n << " x " << m << " at " << x << ", " << y;
+            }
+    }
 }
 
 TEST(OneLevelDwt, BandsOfNoSizeWriteNothing)
