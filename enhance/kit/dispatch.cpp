@@ -2,6 +2,7 @@
 
 #include "arith.h"
 #include "convert.h"
+#include "dwt.h"
 #include "median.h"
 #include "mirror.h"
 #include "rank_filter.h"
@@ -27,15 +28,21 @@ forms plain_forms()
     f.max_filter = plain::max_filter;
     f.min_filter = plain::min_filter;
     f.median_u16 = plain::median_u16;
+    f.dwt_forward = plain::dwt_forward;
+    f.dwt_inverse = plain::dwt_inverse;
     return f;
 }
 
-void install_sse2(forms&)
+void install_sse2(forms& f)
 {
+    f.dwt_forward = sse2::dwt_forward;
+    f.dwt_inverse = sse2::dwt_inverse;
 }
 
-void install_avx2(forms&)
+void install_avx2(forms& f)
 {
+    f.dwt_forward = avx2::dwt_forward;
+    f.dwt_inverse = avx2::dwt_inverse;
 }
 
 forms active_forms = plain_forms();
