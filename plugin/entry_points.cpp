@@ -41,8 +41,12 @@ QUILLON_EXPORT const char* __cdecl OVPluginGetUniquePluginID()
     return g_pluginId;
 }
 
+// No error may pass into the host: a run that runs out of memory just ends.
 QUILLON_EXPORT void __cdecl OVPluginInitialize()
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    RunPackageUpdate();
+    try {
+        RunPackageUpdate();
+    } catch (...) {
+    }
 }
