@@ -13,7 +13,8 @@
 namespace kit {
 namespace {
 
-forms plain_forms()
+// Constant, so that the table is in place before any code of the process runs.
+constexpr forms plain_forms()
 {
     forms f{};
     f.convert_u16_f32 = plain::convert_u16_f32;
