@@ -83,10 +83,13 @@ void filter_call(benchmark::State& state)
     std::unique_ptr<enh_context*, void (*)(enh_context**)> owner(&context, [](enh_context** c) { KYR_ENH_free(c); });
     std::vector<std::uint16_t> out(static_cast<std::size_t>(roi) * roi);
     const int origin = (bench::image_size - roi) / 2;
+    auto call = [&] {
+        return KYR_ENH_filter(context, 0, preset, image().data(), bench::image_size, bench::image_size,
+                              2 * bench::image_size, 12, origin, origin, roi, roi, out.data(), 2 * roi);
+    };
+    call();  // the first call touches the context's fresh pages
     for (auto _ : state)
-        benchmark::DoNotOptimize(KYR_ENH_filter(context, 0, preset, image().data(), bench::image_size,
-                                                bench::image_size, 2 * bench::image_size, 12, origin, origin, roi,
-                                                roi, out.data(), 2 * roi));
+        benchmark::DoNotOptimize(call());
     items(state, double(roi) * roi);
 }
 BENCHMARK(filter_call)->ArgsProduct({{0, 1, 2}, {256, 1024, 2048}})->Unit(benchmark::kMillisecond);
