@@ -1,7 +1,70 @@
-// Temporary: coefficients pass unchanged until the gain algorithm is in.
 #include "gain_min_max.h"
 
-int enh_gain_min_max(const float*, int, int, float*, float*, float*, const float*, const float*, float*, int)
+#include "kit/arith.h"
+#include "kit/rank_filter.h"
+#include "plane.h"
+#include "subband_region.h"
+#include "tables.h"
+
+namespace {
+
+// The neighbourhood: 7 samples before a position and 8 after it, in both directions.
+constexpr int mask = 16;
+constexpr int anchor = 7;
+
+void scale_subband(const float* coef, const float* max_plane, const float* min_plane, const float* magnitude_plane,
+                   float* out, int step, const enh_subband_region& region, float min_gain, float max_gain)
 {
+    const float gain_span = max_gain - min_gain;
+    for (int y = region.y; y < region.y + region.height; ++y) {
+        const float* v = enh_at(coef, step, 0, y);
+        const float* mx = enh_at(max_plane, step, 0, y);
+        const float* mn = enh_at(min_plane, step, 0, y);
+        const float* c = enh_at(magnitude_plane, step, 0, y);
+        float* o = enh_at(out, step, 0, y);
+        for (int x = region.x; x < region.x + region.width; ++x) {
+            // A flat neighbourhood keeps its coefficient bit for bit; a NaN extreme does not.
+            if (mx[x] == mn[x])
+                o[x] = v[x];
+            else
+                o[x] = enh_gain_between(c[x], mn[x], mx[x], min_gain, gain_span) * v[x];
+        }
+    }
+}
+
+}  // namespace
+
+// One rounding per operation, the division before the multiplication by the distance
+// from the minimum: the gains must come out the same on every build.
+float enh_gain_between(float c, float mn, float mx, float min_gain, float gain_span)
+{
+    const float d = mx - mn;
+    const float q = gain_span / d;
+    const float e = c - mn;
+    const float p = q * e;
+    return p + min_gain;
+}
+
+int enh_gain_min_max(const float* coef, int width, int height, float* max_plane, float* min_plane,
+                     float* magnitude_plane, const float* min_gain_row, const float* max_gain_row, float* out,
+                     int step)
+{
+    kit::abs_f32(coef, step, magnitude_plane, step, width, height);
+
+    // One pass over the whole plane: near a region's edge the neighbourhood takes in the
+    // next subband. The outputs cover every position whose neighbourhood lies in the plane.
+    const float* centre = enh_at(magnitude_plane, step, anchor, anchor);
+    const int out_width = width - (mask - 1);
+    const int out_height = height - (mask - 1);
+    kit::max_filter(centre, step, enh_at(max_plane, step, anchor, anchor), step, out_width, out_height, mask, mask,
+                    anchor, anchor);
+    kit::min_filter(centre, step, enh_at(min_plane, step, anchor, anchor), step, out_width, out_height, mask, mask,
+                    anchor, anchor);
+
+    // Every magnitude and extreme is in place before the first coefficient is scaled, so
+    // `out` may be `coef`.
+    for (int b = 0; b < enh_subband_count; ++b)
+        scale_subband(coef, max_plane, min_plane, magnitude_plane, out, step,
+                      enh_subband_region_of(b, width, height), min_gain_row[b], max_gain_row[b]);
     return 0;
 }

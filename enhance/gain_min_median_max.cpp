@@ -1,8 +1,150 @@
-// Temporary: coefficients pass unchanged until the gain algorithm is in.
 #include "gain_min_median_max.h"
 
-int enh_gain_min_median_max(const float*, int, int, float*, float*, float*, float*, const float*, const float*,
-                            const float*, float*, int)
+#include "kit/arith.h"
+#include "kit/convert.h"
+#include "kit/median.h"
+#include "kit/rank_filter.h"
+#include "kit/statistics.h"
+#include "plane.h"
+#include "subband_region.h"
+#include "tables.h"
+
+namespace {
+
+// The neighbourhood: 7 samples either side, inside the subband's own region.
+constexpr int mask = 15;
+constexpr int anchor = 7;
+
+// The median runs on 16-bit levels spread over each region's range of magnitudes.
+constexpr float level_count = 65536.0f;
+constexpr float level_size = 1.0f / 65536.0f;
+
+struct planes {
+    const float* coef;
+    float* max_plane;
+    float* min_plane;
+    float* magnitude_plane;
+    float* median_plane;
+    float* out;
+    int step;
+};
+
+struct subband_gains {
+    float min_gain;
+    float median_gain;
+    float max_gain;
+};
+
+// The region's medians into `median_plane`, through scratch in region 0 of the minimum
+// and maximum planes: the magnitudes shifted and scaled to levels as floats in the
+// minimum plane, quantised into the maximum plane's 16-bit view, their medians into the
+// minimum plane's 16-bit view, and the whole corner of that view mapped back. Its border
+// positions thus hold no median, only halves of scaled values.
+void local_medians(const planes& p, const enh_subband_region& region, float rmin, float rmax)
 {
+    const int step = p.step;
+    const float* magnitudes = enh_at(p.magnitude_plane, step, region.x, region.y);
+    float* scaled = p.min_plane;
+    std::uint16_t* levels = enh_view16(p.max_plane);
+    std::uint16_t* median_levels = enh_view16(p.min_plane);
+    float* medians = enh_at(p.median_plane, step, region.x, region.y);
+    const int w = region.width;
+    const int h = region.height;
+    const float range = rmax - rmin;
+
+    kit::add_const(magnitudes, step, -rmin, scaled, step, w, h);
+    // A flat region has range 0: its levels come from NaNs, and t = 0 maps them all to rmin.
+    const float s = level_count / range;
+    kit::mul_const_in_place(s, scaled, step, w, h);
+    kit::convert_f32_u16(scaled, step, levels, step, w, h);
+    kit::median_u16(enh_at(levels, step, anchor, anchor), step, enh_at(median_levels, step, anchor, anchor), step,
+                    w - (mask - 1), h - (mask - 1), mask, mask, anchor, anchor);
+    kit::convert_u16_f32(median_levels, step, medians, step, w, h);
+    const float t = range * level_size;
+    kit::mul_const_in_place(t, medians, step, w, h);
+    kit::add_const_in_place(rmin, medians, step, w, h);
+}
+
+void local_extremes(const planes& p, const enh_subband_region& region)
+{
+    const int step = p.step;
+    const float* centre = enh_at(p.magnitude_plane, step, region.x + anchor, region.y + anchor);
+    const int out_width = region.width - (mask - 1);
+    const int out_height = region.height - (mask - 1);
+    kit::max_filter(centre, step, enh_at(p.max_plane, step, region.x + anchor, region.y + anchor), step, out_width,
+                    out_height, mask, mask, anchor, anchor);
+    kit::min_filter(centre, step, enh_at(p.min_plane, step, region.x + anchor, region.y + anchor), step, out_width,
+                    out_height, mask, mask, anchor, anchor);
+}
+
+void scale_subband(const planes& p, const enh_subband_region& region, const subband_gains& gains)
+{
+    const float min_step = gains.min_gain - gains.median_gain;
+    const float max_step = gains.max_gain - gains.median_gain;
+    for (int y = region.y; y < region.y + region.height; ++y) {
+        const float* v = enh_at(p.coef, p.step, 0, y);
+        const float* c = enh_at(p.magnitude_plane, p.step, 0, y);
+        const float* mx = enh_at(p.max_plane, p.step, 0, y);
+        const float* mn = enh_at(p.min_plane, p.step, 0, y);
+        const float* md = enh_at(p.median_plane, p.step, 0, y);
+        float* o = enh_at(p.out, p.step, 0, y);
+        for (int x = region.x; x < region.x + region.width; ++x) {
+            if (enh_median_keeps(mn[x], md[x], mx[x]))
+                o[x] = v[x];
+            else
+                o[x] = enh_gain_around_median(c[x], mn[x], md[x], mx[x], gains.median_gain, min_step, max_step) *
+                       v[x];
+        }
+    }
+}
+
+// Everything of one subband before the next begins: the later subbands overwrite the
+// scratch in region 0 only after its own gain step has read it.
+void process_subband(const planes& p, const enh_subband_region& region, const subband_gains& gains)
+{
+    float rmin = 0.0f;
+    float rmax = 0.0f;
+    kit::min_max(enh_at(p.magnitude_plane, p.step, region.x, region.y), p.step, region.width, region.height, &rmin,
+                 &rmax);
+    local_medians(p, region, rmin, rmax);
+    local_extremes(p, region);
+    scale_subband(p, region, gains);
+}
+
+// ((d x gain_step) / span) + median_gain, one rounding per operation in that order.
+float along(float d, float gain_step, float span, float median_gain)
+{
+    const float product = d * gain_step;
+    const float quotient = product / span;
+    return quotient + median_gain;
+}
+
+}  // namespace
+
+bool enh_median_keeps(float mn, float md, float mx)
+{
+    return mx == mn || mn >= md || md >= mx;
+}
+
+// A NaN distance takes the upper branch.
+float enh_gain_around_median(float c, float mn, float md, float mx, float median_gain, float min_step,
+                             float max_step)
+{
+    const float d = c - md;
+    if (d < 0.0f)
+        return along(d, min_step, mn - md, median_gain);
+    return along(d, max_step, mx - md, median_gain);
+}
+
+int enh_gain_min_median_max(const float* coef, int width, int height, float* max_plane, float* min_plane,
+                            float* magnitude_plane, float* median_plane, const float* min_gain_row,
+                            const float* median_gain_row, const float* max_gain_row, float* out, int step)
+{
+    const planes p{coef, max_plane, min_plane, magnitude_plane, median_plane, out, step};
+    // Every magnitude is in place before the first coefficient is scaled, so `out` may be `coef`.
+    kit::abs_f32(coef, step, magnitude_plane, step, width, height);
+    for (int b = 0; b < enh_subband_count; ++b)
+        process_subband(p, enh_subband_region_of(b, width, height),
+                        {min_gain_row[b], median_gain_row[b], max_gain_row[b]});
     return 0;
 }

@@ -1,6 +1,11 @@
 #include "window.h"
 
+#include "kit/convert.h"
+#include "kit/mirror.h"
+#include "kit/rows.h"
+
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -9,6 +14,31 @@ constexpr int margin = 40;
 int round_up_to_4(int n)
 {
     return (n + 3) / 4 * 4;
+}
+
+float* at(float* plane, int step, int x, int y)
+{
+    return kit::row(plane, step, y) + x;
+}
+
+// Fills the gap after the image by reflection about the image's last column (row), which
+// is repeated once. Where the gap is wider than the converted block, the reflection folds
+// back inside the block, so nothing outside the window is read.
+void reflect_after(float* plane, int step, int first_gap, int gap, int block, int fixed_start, int fixed_length,
+                   kit::axis about)
+{
+    int filled = first_gap;
+    while (gap > 0) {
+        const int n = std::min(gap, block);
+        if (about == kit::axis::vertical)
+            kit::mirror(at(plane, step, filled - n, fixed_start), step, at(plane, step, filled, fixed_start), step,
+                        n, fixed_length, about);
+        else
+            kit::mirror(at(plane, step, fixed_start, filled - n), step, at(plane, step, fixed_start, filled), step,
+                        fixed_length, n, about);
+        filled += n;
+        gap -= n;
+    }
 }
 
 }  // namespace
@@ -41,4 +71,28 @@ enh_clip enh_clip_to_image(const enh_window& window, int src_width, int src_heig
     c.right = window.width - c.left - c.width;
     c.bottom = window.height - c.top - c.height;
     return c;
+}
+
+// Window plane 0 from the source: the part inside the image converted, the gaps mirrored
+// about the image's edges (left and right on the converted rows first, then top and
+// bottom across the whole width, so the corners come from mirrored columns).
+void enh_fill_window(float* plane, int step, const std::uint16_t* src, int src_step, const enh_window& window,
+                     const enh_clip& clip)
+{
+    const auto* first = reinterpret_cast<const unsigned char*>(src) +
+                        std::int64_t{window.source_y + clip.top} * src_step +
+                        2 * std::int64_t{window.source_x + clip.left};
+    kit::convert_u16_f32(reinterpret_cast<const std::uint16_t*>(first), src_step,
+                         at(plane, step, clip.left, clip.top), step, clip.width, clip.height);
+
+    if (clip.left > 0)
+        kit::mirror(at(plane, step, clip.left + 1, clip.top), step, at(plane, step, 0, clip.top), step, clip.left,
+                    clip.height, kit::axis::vertical);
+    reflect_after(plane, step, clip.left + clip.width, clip.right, clip.width, clip.top, clip.height,
+                  kit::axis::vertical);
+    if (clip.top > 0)
+        kit::mirror(at(plane, step, 0, clip.top + 1), step, at(plane, step, 0, 0), step, window.width, clip.top,
+                    kit::axis::horizontal);
+    reflect_after(plane, step, clip.top + clip.height, clip.bottom, clip.height, 0, window.width,
+                  kit::axis::horizontal);
 }

@@ -1,6 +1,8 @@
 // Where the float working window of one request lies, in source and window coordinates.
 #pragma once
 
+#include <cstdint>
+
 struct enh_window {
     int width = 0;   // D: a multiple of 4 holding the ROI and 40 to 43 samples of margin each side
     int height = 0;  // E
@@ -22,3 +24,8 @@ struct enh_clip {
 
 enh_window enh_window_around(int roi_x, int roi_y, int roi_width, int roi_height);
 enh_clip enh_clip_to_image(const enh_window& window, int src_width, int src_height);
+
+// Fills the window in `plane` (at its origin, row step `step`) from the source: the part
+// inside the image converted to float, the gaps mirrored about the image's edges.
+void enh_fill_window(float* plane, int step, const std::uint16_t* src, int src_step, const enh_window& window,
+                     const enh_clip& clip);

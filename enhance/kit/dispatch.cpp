@@ -1,13 +1,21 @@
 #include "dispatch.h"
 
+#include "arith.h"
 #include "convert.h"
+#include "dwt.h"
+#include "median.h"
 #include "mirror.h"
+#include "rank_filter.h"
+#include "statistics.h"
 #include "threshold.h"
+
+#include "processor_forms.h"
 
 namespace kit {
 namespace {
 
-forms plain_forms()
+// Constant, so that the table is in place before any code of the process runs.
+constexpr forms plain_forms()
 {
     forms f{};
     f.convert_u16_f32 = plain::convert_u16_f32;
@@ -15,15 +23,53 @@ forms plain_forms()
     f.mirror_vertical = plain::mirror_vertical;
     f.mirror_horizontal = plain::mirror_horizontal;
     f.threshold = plain::threshold;
+    f.abs_f32 = plain::abs_f32;
+    f.add_const = plain::add_const;
+    f.add_const_in_place = plain::add_const_in_place;
+    f.mul_const_in_place = plain::mul_const_in_place;
+    f.min_max = plain::min_max;
+    f.max_filter = plain::max_filter;
+    f.min_filter = plain::min_filter;
+    f.median_u16 = plain::median_u16;
+    f.dwt_forward = plain::dwt_forward;
+    f.dwt_inverse = plain::dwt_inverse;
     return f;
 }
 
-void install_sse2(forms&)
+void install_sse2(forms& f)
 {
+    f.convert_u16_f32 = sse2::convert_u16_f32;
+    f.convert_f32_u16 = sse2::convert_f32_u16;
+    f.mirror_vertical = sse2::mirror_vertical;
+    f.threshold = sse2::threshold;
+    f.abs_f32 = sse2::abs_f32;
+    f.add_const = sse2::add_const;
+    f.add_const_in_place = sse2::add_const_in_place;
+    f.mul_const_in_place = sse2::mul_const_in_place;
+    f.min_max = sse2::min_max;
+    f.max_filter = sse2::max_filter;
+    f.min_filter = sse2::min_filter;
+    f.median_u16 = sse2::median_u16;
+    f.dwt_forward = sse2::dwt_forward;
+    f.dwt_inverse = sse2::dwt_inverse;
 }
 
-void install_avx2(forms&)
+// The median keeps its SSE2 form: it counts, it does not compute lane-wide.
+void install_avx2(forms& f)
 {
+    f.convert_u16_f32 = avx2::convert_u16_f32;
+    f.convert_f32_u16 = avx2::convert_f32_u16;
+    f.mirror_vertical = avx2::mirror_vertical;
+    f.threshold = avx2::threshold;
+    f.abs_f32 = avx2::abs_f32;
+    f.add_const = avx2::add_const;
+    f.add_const_in_place = avx2::add_const_in_place;
+    f.mul_const_in_place = avx2::mul_const_in_place;
+    f.min_max = avx2::min_max;
+    f.max_filter = avx2::max_filter;
+    f.min_filter = avx2::min_filter;
+    f.dwt_forward = avx2::dwt_forward;
+    f.dwt_inverse = avx2::dwt_inverse;
 }
 
 forms active_forms = plain_forms();

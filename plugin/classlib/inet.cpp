@@ -1,8 +1,15 @@
-#include "inet.h"
+#include "classlib/inet.h"
 
-#include "app_name.h"
+#include "classlib/win_app.h"
 
 namespace {
+
+// The agent a session sends when it is given none.
+const char* ApplicationName()
+{
+    const CWinApp* const app = AfxGetApp();
+    return app && app->m_pszAppName ? app->m_pszAppName : "";
+}
 
 [[noreturn]] void ThrowLastError(DWORD_PTR context) { throw new CInternetException(GetLastError(), context); }
 
@@ -20,7 +27,7 @@ CInternetSession::CInternetSession(const char* agent, DWORD_PTR context, DWORD a
                                    const char* proxyBypass, DWORD flags)
     : m_dwContext(context)
 {
-    m_hSession = InternetOpenA(agent ? agent : AfxGetAppName(), accessType, proxyName, proxyBypass, flags);
+    m_hSession = InternetOpenA(agent ? agent : ApplicationName(), accessType, proxyName, proxyBypass, flags);
     if (!m_hSession) ThrowLastError(m_dwContext);
 }
 

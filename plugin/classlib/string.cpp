@@ -1,4 +1,4 @@
-#include "string.h"
+#include "classlib/string.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -2,6 +2,7 @@
 #include <winsock2.h>
 
 #include "classlib/inet.h"
+#include "classlib/win_app.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace {
+
+// A session given no agent sends the application's name.
+CWinApp application("inet-test-agent");
 
 INTERNET_PORT ServerPort()
 {
@@ -126,7 +130,7 @@ TEST(HttpRequest, SendsHttp10WithTheApplicationNameAsAgent)
     get.File().SendRequest();
     const std::string head = get.ReadAll();
     EXPECT_EQ(head.rfind("GET /script?echo=1 HTTP/1.0\r\n", 0), 0u) << head;
-    EXPECT_NE(head.find("\r\nUser-Agent: plugin_parts_tests\r\n"), std::string::npos) << head;
+    EXPECT_NE(head.find("\r\nUser-Agent: inet-test-agent\r\n"), std::string::npos) << head;
 }
 
 // A loopback port that refuses connections: bound, never listening.

@@ -1,0 +1,236 @@
+// Native benchmarks of kyrlift beside its peers, on the same data and one thread: whole
+// filter calls against OpenCV's CLAHE, and the kit's operations on the pipeline's plane
+// sizes against OpenCV's morphology and median filter or one memcpy of the plane.
+// bench/run.sh turns the results into ratios.
+#include "test_image.h"
+
+#include "kit/arith.h"
+#include "kit/convert.h"
+#include "kit/dispatch.h"
+#include "kit/median.h"
+#include "kit/mirror.h"
+#include "kit/rank_filter.h"
+#include "kit/statistics.h"
+#include "kit/threshold.h"
+
+#include <benchmark/benchmark.h>
+#include <kyrlift.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+// The window of a 1024 x 1024 ROI is 1104 x 1104 samples, its subband regions 276 x 276;
+// the morphology goal is stated for a 1110 x 1110 plane.
+constexpr int window_size = 1104;
+constexpr int region_size = window_size / 4;
+constexpr int morphology_size = 1110;
+
+const std::vector<std::uint16_t>& image()
+{
+    static const auto pixels = bench::test_image(bench::image_size, bench::image_size);
+    return pixels;
+}
+
+// A float plane with the context's kind of row step, filled with magnitude-like values.
+struct float_plane {
+    int size;
+    int step;
+    cv::Mat mat;
+
+    explicit float_plane(int size_) : size(size_), step((size_ * 4 + 63) / 64 * 64), mat(size_, step / 4, CV_32F)
+    {
+        std::mt19937 rng(7);
+        std::exponential_distribution<float> magnitude(1.0f / 40.0f);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < step / 4; ++x)
+                mat.at<float>(y, x) = magnitude(rng);
+    }
+    float* data() { return mat.ptr<float>(); }
+    cv::Mat view() { return mat(cv::Rect(0, 0, size, size)); }
+};
+
+// Quantised magnitude levels of one subband region: most low, a long tail.
+cv::Mat levels_plane(int size)
+{
+    cv::Mat levels(size, size, CV_16U);
+    std::mt19937 rng(11);
+    std::exponential_distribution<double> level(1.0 / 2500.0);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            levels.at<std::uint16_t>(y, x) = static_cast<std::uint16_t>(std::min(65535.0, level(rng)));
+    return levels;
+}
+
+void items(benchmark::State& state, double per_iteration)
+{
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * per_iteration));
+}
+
+// --- whole calls -------------------------------------------------------------------------
+
+void filter_call(benchmark::State& state)
+{
+    const int preset = static_cast<int>(state.range(0));
+    const int roi = static_cast<int>(state.range(1));
+    enh_context* context = nullptr;
+    KYR_ENH_alloc(roi, roi, &context);
+    std::unique_ptr<enh_context*, void (*)(enh_context**)> owner(&context, [](enh_context** c) { KYR_ENH_free(c); });
+    std::vector<std::uint16_t> out(static_cast<std::size_t>(roi) * roi);
+    const int origin = (bench::image_size - roi) / 2;
+    auto call = [&] {
+        return KYR_ENH_filter(context, 0, preset, image().data(), bench::image_size, bench::image_size,
+                              2 * bench::image_size, 12, origin, origin, roi, roi, out.data(), 2 * roi);
+    };
+    call();  // the first call touches the context's fresh pages
+    for (auto _ : state)
+        benchmark::DoNotOptimize(call());
+    items(state, double(roi) * roi);
+}
+BENCHMARK(filter_call)->ArgsProduct({{0, 1, 2}, {256, 1024, 2048}})->Unit(benchmark::kMillisecond);
+
+void clahe(benchmark::State& state)
+{
+    const int roi = static_cast<int>(state.range(0));
+    const int origin = (bench::image_size - roi) / 2;
+    const cv::Mat whole(bench::image_size, bench::image_size, CV_16U, const_cast<std::uint16_t*>(image().data()));
+    const cv::Mat src = whole(cv::Rect(origin, origin, roi, roi)).clone();
+    cv::Mat dst;
+    const auto equaliser = cv::createCLAHE(2.0, cv::Size(8, 8));
+    for (auto _ : state)
+        equaliser->apply(src, dst);
+    items(state, double(roi) * roi);
+}
+BENCHMARK(clahe)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
+
+// --- rank filters ------------------------------------------------------------------------
+
+// Kit: the whole plane is readable, so the output is (size - mask + 1)^2 samples.
+template <bool largest>
+void kit_rank(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0)), mask = static_cast<int>(state.range(1));
+    float_plane src(size), dst(size);
+    const int out = size - mask + 1, anchor = 7;
+    const float* first = src.data() + anchor * (src.step / 4) + anchor;
+    for (auto _ : state) {
+        if (largest)
+            kit::max_filter(first, src.step, dst.data(), dst.step, out, out, mask, mask, anchor, anchor);
+        else
+            kit::min_filter(first, src.step, dst.data(), dst.step, out, out, mask, mask, anchor, anchor);
+        benchmark::ClobberMemory();
+    }
+    items(state, double(out) * out);
+}
+BENCHMARK_TEMPLATE(kit_rank, true)->Args({morphology_size, 16})->Args({region_size, 15});
+BENCHMARK_TEMPLATE(kit_rank, false)->Args({morphology_size, 16})->Args({region_size, 15});
+
+template <bool largest>
+void opencv_rank(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0)), mask = static_cast<int>(state.range(1));
+    float_plane src(size);
+    cv::Mat dst;
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(mask, mask), cv::Point(7, 7));
+    const cv::Mat in = src.view();
+    for (auto _ : state) {
+        if (largest)
+            cv::dilate(in, dst, kernel, cv::Point(7, 7));
+        else
+            cv::erode(in, dst, kernel, cv::Point(7, 7));
+    }
+    items(state, double(size) * size);
+}
+BENCHMARK_TEMPLATE(opencv_rank, true)->Args({morphology_size, 16})->Args({region_size, 15});
+BENCHMARK_TEMPLATE(opencv_rank, false)->Args({morphology_size, 16})->Args({region_size, 15});
+
+// --- median ------------------------------------------------------------------------------
+
+void kit_median(benchmark::State& state, const kit::forms& forms)
+{
+    const cv::Mat levels = levels_plane(region_size);
+    cv::Mat dst(region_size, region_size, CV_16U);
+    const int out = region_size - 15;
+    const auto* first = levels.ptr<std::uint16_t>(7) + 7;
+    for (auto _ : state) {
+        forms.median_u16(first, static_cast<int>(levels.step), dst.ptr<std::uint16_t>(), static_cast<int>(dst.step),
+                         out, out, 15, 15, 7, 7);
+        benchmark::ClobberMemory();
+    }
+    items(state, double(out) * out);
+}
+void kit_median_active(benchmark::State& state) { kit_median(state, kit::active()); }
+void kit_median_plain(benchmark::State& state)
+{
+    static const kit::forms plain = kit::forms_for(kit::isa::plain);
+    kit_median(state, plain);
+}
+BENCHMARK(kit_median_active)->Unit(benchmark::kMillisecond);
+BENCHMARK(kit_median_plain)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void opencv_median_8u(benchmark::State& state)
+{
+    cv::Mat levels;
+    levels_plane(region_size).convertTo(levels, CV_8U, 1.0 / 256.0);
+    cv::Mat dst;
+    for (auto _ : state)
+        cv::medianBlur(levels, dst, 15);
+    items(state, double(region_size) * region_size);
+}
+BENCHMARK(opencv_median_8u)->Unit(benchmark::kMillisecond);
+
+// --- sample-wise operations on a window-sized plane ---------------------------------------
+
+template <typename Op>
+void plane_op(benchmark::State& state, Op op)
+{
+    float_plane a(window_size), b(window_size);
+    cv::Mat samples(window_size, a.step / 2, CV_16U, cv::Scalar(1234));
+    for (auto _ : state) {
+        op(a, b, samples.ptr<std::uint16_t>());
+        benchmark::ClobberMemory();
+    }
+    items(state, double(window_size) * window_size);
+}
+
+#define KIT_PLANE_OP(name, ...)                                                                                   \
+    void name(benchmark::State& state)                                                                             \
+    {                                                                                                              \
+        plane_op(state, [](float_plane& a, float_plane& b, std::uint16_t* s) {                                     \
+            const int n = a.size;                                                                                  \
+            (void)b;                                                                                               \
+            (void)s;                                                                                               \
+            __VA_ARGS__;                                                                                           \
+        });                                                                                                        \
+    }                                                                                                              \
+    BENCHMARK(name);
+
+KIT_PLANE_OP(memcpy_plane, std::memcpy(b.data(), a.data(), std::size_t(a.step) * n))
+KIT_PLANE_OP(convert_u16_f32, kit::convert_u16_f32(s, a.step, b.data(), b.step, n, n))
+KIT_PLANE_OP(convert_f32_u16, kit::convert_f32_u16(a.data(), a.step, s, a.step, n, n))
+KIT_PLANE_OP(mirror_vertical, kit::mirror(a.data(), a.step, b.data(), b.step, n, n, kit::axis::vertical))
+KIT_PLANE_OP(mirror_horizontal, kit::mirror(a.data(), a.step, b.data(), b.step, n, n, kit::axis::horizontal))
+KIT_PLANE_OP(threshold, kit::threshold(a.data(), a.step, n, n, 0.0f, 0.0f, 4095.0f, 4095.0f))
+KIT_PLANE_OP(abs_f32, kit::abs_f32(a.data(), a.step, b.data(), b.step, n, n))
+KIT_PLANE_OP(add_const, kit::add_const(a.data(), a.step, -1.0f, b.data(), b.step, n, n))
+KIT_PLANE_OP(add_const_in_place, kit::add_const_in_place(0.0f, a.data(), a.step, n, n))
+KIT_PLANE_OP(mul_const_in_place, kit::mul_const_in_place(1.0f, a.data(), a.step, n, n))
+KIT_PLANE_OP(min_max, float lo = 0; float hi = 0; kit::min_max(a.data(), a.step, n, n, &lo, &hi);
+             benchmark::DoNotOptimize(lo + hi))
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    cv::setNumThreads(1);
+    kit::select_processor_forms();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

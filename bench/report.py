@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Turns the measurements of bench/run.sh into ratios to the peers measured beside us.
+
+Arguments: kit_bench's JSON output, filter_timing's native output, filter_timing's output
+under Wine."""
+import json
+import sys
+
+
+def per_item_ns(bench):
+    return 1e9 / bench["items_per_second"]
+
+
+def main(kit_json, native_txt, wine_txt):
+    with open(kit_json) as f:
+        runs = {b["name"]: b for b in json.load(f)["benchmarks"] if b.get("run_type", "iteration") == "iteration"}
+
+    def ns(name):
+        return per_item_ns(runs[name])
+
+    print("Whole filter calls (native, one thread) against OpenCV CLAHE on CV_16U, clip 2, 8x8 tiles")
+    print(f"{'preset':>6} {'ROI':>6} {'kyrlift ms':>11} {'CLAHE ms':>9} {'ratio':>6}")
+    for roi in (256, 1024, 2048):
+        clahe = ns(f"clahe/{roi}") * roi * roi / 1e6
+        for preset in (0, 1, 2):
+            ours = ns(f"filter_call/{preset}/{roi}") * roi * roi / 1e6
+            print(f"{preset:>6} {roi:>6} {ours:>11.2f} {clahe:>9.2f} {ours / clahe:>6.2f}")
+
+    print("\nRank filters, ns per output, against OpenCV dilate/erode on CV_32F")
+    for size, mask in ((1110, 16), (276, 15)):
+        kit = ns(f"kit_rank<true>/{size}/{mask}") + ns(f"kit_rank<false>/{size}/{mask}")
+        cv = ns(f"opencv_rank<true>/{size}/{mask}") + ns(f"opencv_rank<false>/{size}/{mask}")
+        print(f"  {mask}x{mask} on {size}x{size}: max+min {kit:.3f}, dilate+erode {cv:.3f}, ratio {kit / cv:.2f}")
+
+    fast, plain, cv8 = ns("kit_median_active"), ns("kit_median_plain/iterations:3"), ns("opencv_median_8u")
+    print("\n16-bit median 15x15 on a 276x276 subband region, ns per output")
+    print(f"  kit {fast:.1f}, OpenCV medianBlur CV_8U 15 {cv8:.1f} (ratio {fast / cv8:.2f}), "
+          f"plain form {plain:.1f} ({plain / fast:.0f}x slower)")
+
+    copy = ns("memcpy_plane")
+    print("\nSample-wise operations on a 1104x1104 plane, time relative to one memcpy of it")
+    for name in ("convert_u16_f32", "convert_f32_u16", "mirror_vertical", "mirror_horizontal", "threshold",
+                 "abs_f32", "add_const", "add_const_in_place", "mul_const_in_place", "min_max"):
+        print(f"  {name:<20} {ns(name) / copy:5.2f}")
+
+    def timings(path):
+        out = {}
+        with open(path) as f:
+            for line in f:
+                word, preset, roi, ms = line.split()
+                if word == "filter":
+                    out[(int(preset), int(roi))] = float(ms)
+        return out
+
+    native, wine = timings(native_txt), timings(wine_txt)
+    print("\nkyrlift.dll under Wine against libkyrlift.so, the same calls (best of 5 rounds)")
+    print(f"{'preset':>6} {'ROI':>6} {'native ms':>10} {'Wine ms':>9} {'ratio':>6}")
+    for key in sorted(native):
+        print(f"{key[0]:>6} {key[1]:>6} {native[key]:>10.2f} {wine[key]:>9.2f} {wine[key] / native[key]:>6.2f}")
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:4])

@@ -1,0 +1,47 @@
+#include "arith.h"
+
+#include "rows.h"
+
+#include <cmath>
+
+namespace kit::plain {
+
+void abs_f32(const float* src, int src_step, float* dst, int dst_step, int width, int height)
+{
+    for (int y = 0; y < height; ++y) {
+        const float* in = row(src, src_step, y);
+        float* out = row(dst, dst_step, y);
+        for (int x = 0; x < width; ++x)
+            out[x] = std::fabs(in[x]);
+    }
+}
+
+void add_const(const float* src, int src_step, float value, float* dst, int dst_step, int width, int height)
+{
+    for (int y = 0; y < height; ++y) {
+        const float* in = row(src, src_step, y);
+        float* out = row(dst, dst_step, y);
+        for (int x = 0; x < width; ++x)
+            out[x] = in[x] + value;
+    }
+}
+
+void add_const_in_place(float value, float* image, int step, int width, int height)
+{
+    for (int y = 0; y < height; ++y) {
+        float* p = row(image, step, y);
+        for (int x = 0; x < width; ++x)
+            p[x] = p[x] + value;
+    }
+}
+
+void mul_const_in_place(float value, float* image, int step, int width, int height)
+{
+    for (int y = 0; y < height; ++y) {
+        float* p = row(image, step, y);
+        for (int x = 0; x < width; ++x)
+            p[x] = p[x] * value;
+    }
+}
+
+}  // namespace kit::plain

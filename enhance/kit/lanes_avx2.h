@@ -1,0 +1,58 @@
+// Eight float lanes of AVX2, for the kernels that are written once over a lane type.
+// Only the AVX2 files include this.
+#pragma once
+
+#include <immintrin.h>
+
+#include <cstdint>
+
+namespace kit::avx2 {
+
+struct lanes {
+    using f32 = __m256;
+    static constexpr int width = 8;
+
+    static f32 load(const float* p) { return _mm256_loadu_ps(p); }
+    static void store(float* p, f32 v) { _mm256_storeu_ps(p, v); }
+    static f32 all(float v) { return _mm256_set1_ps(v); }
+    static f32 add(f32 a, f32 b) { return _mm256_add_ps(a, b); }
+    static f32 mul(f32 a, f32 b) { return _mm256_mul_ps(a, b); }
+    // a > b ? a : b and a < b ? a : b, lane by lane.
+    static f32 max(f32 a, f32 b) { return _mm256_max_ps(a, b); }
+    static f32 min(f32 a, f32 b) { return _mm256_min_ps(a, b); }
+    static f32 less(f32 a, f32 b) { return _mm256_cmp_ps(a, b, _CMP_LT_OQ); }
+    static f32 greater(f32 a, f32 b) { return _mm256_cmp_ps(a, b, _CMP_GT_OQ); }
+    // mask ? a : b, the mask being all ones or all zeros in each lane.
+    static f32 select(f32 mask, f32 a, f32 b) { return _mm256_blendv_ps(b, a, mask); }
+    static f32 clear_sign(f32 a) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), a); }
+    static f32 reversed(f32 a) { return _mm256_permutevar8x32_ps(a, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
+
+    static f32 from_u16(const std::uint16_t* p)
+    {
+        const __m128i narrow = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(narrow));
+    }
+
+    // The lanes hold integers 0 to 65535.
+    static void store_u16(std::uint16_t* p, __m256i v)
+    {
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(packed));
+    }
+    static __m256i nearest_int(f32 a) { return _mm256_cvtps_epi32(a); }
+
+    static float lowest(f32 a)
+    {
+        __m128 m = _mm_min_ps(_mm256_castps256_ps128(a), _mm256_extractf128_ps(a, 1));
+        m = _mm_min_ps(m, _mm_movehl_ps(m, m));
+        return _mm_cvtss_f32(_mm_min_ss(m, _mm_shuffle_ps(m, m, 1)));
+    }
+    static float highest(f32 a)
+    {
+        __m128 m = _mm_max_ps(_mm256_castps256_ps128(a), _mm256_extractf128_ps(a, 1));
+        m = _mm_max_ps(m, _mm_movehl_ps(m, m));
+        return _mm_cvtss_f32(_mm_max_ss(m, _mm_shuffle_ps(m, m, 1)));
+    }
+};
+
+}  // namespace kit::avx2

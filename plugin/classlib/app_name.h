@@ -1,4 +1,0 @@
-#pragma once
-
-// The module's application name: its file name without folder and extension.
-const char* AfxGetAppName();

@@ -1,0 +1,45 @@
+// The entry routine of a library module that links the class library: it starts the
+// module's application object when the module is loaded and stops it when it is unloaded.
+// The runtime has already built the static objects, the application object among them.
+#include <windows.h>
+
+#include "classlib/win_app.h"
+
+namespace {
+
+BOOL AttachModule(HINSTANCE instance)
+{
+    char emptyCommandLine[] = "";
+    if (!AfxWinInit(instance, nullptr, emptyCommandLine, 0))
+        return FALSE;
+    CWinApp* const app = AfxGetApp();
+    if (app != nullptr && !app->InitInstance()) {
+        app->ExitInstance();
+        AfxWinTerm();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void DetachModule()
+{
+    if (CWinApp* const app = AfxGetApp())
+        app->ExitInstance();
+    AfxWinTerm();
+}
+
+}  // namespace
+
+extern "C" __attribute__((force_align_arg_pointer)) BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason,
+                                                                        LPVOID)
+{
+    switch (reason) {
+    case DLL_PROCESS_ATTACH:
+        return AttachModule(instance);
+    case DLL_PROCESS_DETACH:
+        DetachModule();
+        return TRUE;
+    default:
+        return TRUE;
+    }
+}

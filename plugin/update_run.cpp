@@ -1,0 +1,3 @@
+#include "update_run.h"
+
+void RunPackageUpdate() {}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds both presets and runs the demonstration; its pictures and
+# logs land in demo-output/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+export WINEDEBUG=-all
+for preset in native win32; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)"
+done
+
+out=demo-output
+mkdir -p "$out/native" "$out/win32"
+echo "== kyrlift, native library"
+build/native/bin/enhance_demo "$out/native"
+echo "== kyrlift.dll under Wine"
+wine build/win32/bin/enhance_demo.exe "$out/win32"
+if cmp -s "$out/native/preset2.png" "$out/win32/preset2.png"; then
+  echo "   the DLL's pictures are identical to the native library's"
+fi

@@ -1,0 +1,54 @@
+#include "context.h"
+#include "kit/memory.h"
+#include "status.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+struct context_deleter {
+    void operator()(enh_context* c) const { enh_free_context(&c); }
+};
+
+TEST(ContextAlloc, SmallestContextHasItsPlanesOneAfterAnother)
+{
+    enh_context* raw = nullptr;
+    ASSERT_EQ(enh_alloc_context(1, 1, &raw), enh_ok);
+    std::unique_ptr<enh_context, context_deleter> c(raw);
+    EXPECT_EQ(c->step, 384);  // 4 x 87 = 348, rounded up to 64
+    EXPECT_EQ(c->max_width, 1);
+    EXPECT_EQ(c->max_height, 1);
+    const auto block = reinterpret_cast<std::uintptr_t>(c->block);
+    EXPECT_EQ(block % 64, 0u);
+    for (int k = 0; k < enh_plane_count; ++k) {
+        const auto plane = reinterpret_cast<std::uintptr_t>(c->planes[k]);
+        EXPECT_EQ(plane - block, std::uintptr_t((k * 87 + 40) * 384 + 40 * 4)) << "plane " << k;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(enh_plane_origin(*c, k)) - block, std::uintptr_t(k * 87 * 384));
+    }
+}
+
+TEST(ContextAlloc, BlockStartsZeroed)
+{
+    enh_context* raw = nullptr;
+    ASSERT_EQ(enh_alloc_context(37, 5, &raw), enh_ok);
+    std::unique_ptr<enh_context, context_deleter> c(raw);
+    const auto* bytes = static_cast<const unsigned char*>(c->block);
+    const std::size_t size = std::size_t(c->step) * 5 * (5 + 86);
+    std::size_t nonzero = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        nonzero += bytes[i] != 0;
+    EXPECT_EQ(nonzero, 0u);
+}
+
+TEST(ContextAlloc, RefusedBlockLeavesNothingBehind)
+{
+    enh_context* c = reinterpret_cast<enh_context*>(std::uintptr_t{0x1234});
+    kit::fail_allocation_after(0);
+    EXPECT_EQ(enh_alloc_context(100, 100, &c), enh_no_context_or_memory);
+    kit::fail_allocation_after(-1);
+    EXPECT_EQ(c, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// A request's output depends on its arguments alone, whatever the context's planes held.
+#include "context.h"
+#include "kit/memory.h"
+#include "pipeline.h"
+#include "status.h"
+#include "tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct owned_context {
+    enh_context* context = nullptr;
+    owned_context(int w, int h) { EXPECT_EQ(enh_alloc_context(w, h, &context), enh_ok); }
+    ~owned_context() { enh_free_context(&context); }
+};
+
+std::vector<std::uint16_t> run(enh_context* context, int preset, int variant, const std::vector<std::uint16_t>& src,
+                               int width, int height, int x, int y, int w, int h)
+{
+    const int row = enh_gain_row_start(preset, variant);
+    std::vector<std::uint16_t> dst(std::size_t(w) * h);
+    EXPECT_EQ(enh_process_region(context, preset_algorithm[preset], src.data(), width, height, width * 2, 12, x, y, w,
+                                 h, gain_at_max + row, gain_at_median + row, gain_at_min + row, dst.data(), w * 2),
+              enh_ok);
+    return dst;
+}
+
+// Random words: finite values, infinities and NaNs alike.
+void fill_with_random_bits(enh_context& context, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    auto* block = static_cast<unsigned char*>(context.block);
+    const std::size_t size = std::size_t(context.step) * 5 * (context.max_height + enh_plane_margin);
+    for (std::size_t i = 0; i + 4 <= size; i += 4) {
+        const std::uint32_t word = random();
+        std::memcpy(block + i, &word, 4);
+    }
+}
+
+TEST(Pipeline, OutputIgnoresWhateverThePlanesHeld)
+{
+    const int width = 170, height = 150;
+    std::vector<std::uint16_t> src(std::size_t(width) * height);
+    std::mt19937 random(3);
+    for (auto& s : src)
+        s = std::uint16_t(random() & 0xFFF);
+    struct roi {
+        int x, y, w, h;
+    };
+    const roi rois[] = {{0, 0, 90, 70}, {33, 17, 61, 53}, {width - 1, height - 1, 1, 1}, {80, 79, 90, 71}};
+    for (int preset = 0; preset < enh_preset_count; ++preset)
+        for (int variant = 0; variant < enh_variant_count; ++variant)
+            for (const roi& r : rois) {
+                owned_context fresh(90, 71);
+                owned_context dirty(90, 71);
+                fill_with_random_bits(*dirty.context, std::uint32_t(preset * 10 + variant));
+                EXPECT_EQ(run(fresh.context, preset, variant, src, width, height, r.x, r.y, r.w, r.h),
+                          run(dirty.context, preset, variant, src, width, height, r.x, r.y, r.w, r.h))
+                    << "preset " << preset << " variant " << variant << " roi " << r.x << "," << r.y;
+            }
+}
+
+TEST(Pipeline, TransformWithoutWorkMemoryGivesStatusOne)
+{
+    owned_context c(16, 16);
+    std::vector<std::uint16_t> src(128 * 128, 100);
+    std::vector<std::uint16_t> dst(16 * 16);
+    for (const int failing : {0, 1, 2, 3}) {  // state or buffer, of the forward or the inverse
+        kit::fail_allocation_after(failing);
+        EXPECT_EQ(enh_process_region(c.context, 0, src.data(), 128, 128, 256, 12, 0, 0, 16, 16, gain_at_max,
+                                     gain_at_median, gain_at_min, dst.data(), 32),
+                  enh_no_context_or_memory)
+            << "allocation " << failing;
+    }
+    kit::fail_allocation_after(-1);
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+// Every processor-specific form that this processor offers gives, bit for bit, what the
+// plain form gives: on random rows of every tail length, with padded row steps whose
+// padding must stay untouched, and on the plane and mask sizes that the pipeline uses.
+#include "kit/cpu.h"
+#include "kit/dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+// A plane with `pad` spare samples at the end of every row; step in bytes.
+template <typename T>
+struct plane {
+    int columns;
+    int rows;
+    int step;
+    std::vector<T> data;
+
+    plane(int columns_, int rows_, int pad = 3)
+        : columns(columns_), rows(rows_), step(static_cast<int>(sizeof(T)) * (columns_ + pad)),
+          data(static_cast<std::size_t>(columns_ + pad) * rows_)
+    {
+    }
+    T* at(int x, int y) { return data.data() + static_cast<std::size_t>(y) * (step / sizeof(T)) + x; }
+    bool operator==(const plane& other) const
+    {
+        return std::memcmp(data.data(), other.data.data(), sizeof(T) * data.size()) == 0;
+    }
+};
+
+struct size2 {
+    int width;
+    int height;
+};
+
+// Every tail length of four and eight lanes, and longer rows.
+std::vector<size2> row_sizes()
+{
+    std::vector<size2> sizes;
+    for (int w = 1; w <= 17; ++w)
+        sizes.push_back({w, w % 3 + 1});
+    sizes.push_back({100, 4});
+    sizes.push_back({1031, 2});
+    return sizes;
+}
+
+constexpr float nan_f = std::numeric_limits<float>::quiet_NaN();
+constexpr float inf_f = std::numeric_limits<float>::infinity();
+
+class forms_test : public ::testing::TestWithParam<kit::isa> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() > kit::best_isa())
+            GTEST_SKIP() << "the processor does not offer this level";
+        fast = kit::forms_for(GetParam());
+    }
+
+    // Floats of every kind that the operations treat specially, among ordinary ones.
+    float any_float()
+    {
+        static const float special[] = {nan_f, inf_f,  -inf_f,   0.0f,     -0.0f,    0.5f,     1.5f,    2.5f,
+                                        -0.5f, 1e-40f, 65534.5f, 65535.0f, 65535.5f, 65536.0f, 4095.0f, 4095.5f};
+        if (pick(rng) < 0.2)
+            return special[rng() % (sizeof(special) / sizeof(special[0]))];
+        return std::uniform_real_distribution<float>(-70000.0f, 70000.0f)(rng);
+    }
+    // Non-negative and never a negative zero, as magnitudes are; NaNs where asked.
+    float magnitude(double nan_share = 0.0)
+    {
+        if (pick(rng) < nan_share)
+            return nan_f;
+        if (pick(rng) < 0.1)
+            return static_cast<float>(rng() % 4);
+        return std::uniform_real_distribution<float>(0.0f, 1000.0f)(rng);
+    }
+    template <typename T, typename Fill>
+    plane<T> random_plane(int columns, int rows, Fill fill)
+    {
+        plane<T> p(columns, rows);
+        for (T& v : p.data)
+            v = fill();
+        return p;
+    }
+    plane<float> floats(int columns, int rows)
+    {
+        return random_plane<float>(columns, rows, [&] { return any_float(); });
+    }
+
+    const kit::forms plain = kit::forms_for(kit::isa::plain);
+    kit::forms fast{};
+    std::mt19937 rng{20261221};
+    std::uniform_real_distribution<double> pick{0.0, 1.0};
+};
+
+std::string level_name(const ::testing::TestParamInfo<kit::isa>& info)
+{
+    return info.param == kit::isa::sse2 ? "sse2" : "avx2";
+}
+
+INSTANTIATE_TEST_SUITE_P(levels, forms_test, ::testing::Values(kit::isa::sse2, kit::isa::avx2), level_name);
+
+TEST_P(forms_test, conversions_match_plain)
+{
+    for (const size2 s : row_sizes()) {
+        auto samples = random_plane<std::uint16_t>(s.width, s.height, [&] { return std::uint16_t(rng()); });
+        plane<float> to_float_plain(s.width, s.height), to_float_fast = to_float_plain;
+        plain.convert_u16_f32(samples.at(0, 0), samples.step, to_float_plain.at(0, 0), to_float_plain.step, s.width,
+                              s.height);
+        fast.convert_u16_f32(samples.at(0, 0), samples.step, to_float_fast.at(0, 0), to_float_fast.step, s.width,
+                             s.height);
+        EXPECT_TRUE(to_float_plain == to_float_fast) << s.width << " x " << s.height;
+
+        auto values = floats(s.width, s.height);
+        plane<std::uint16_t> to_u16_plain(s.width, s.height), to_u16_fast = to_u16_plain;
+        plain.convert_f32_u16(values.at(0, 0), values.step, to_u16_plain.at(0, 0), to_u16_plain.step, s.width,
+                              s.height);
+        fast.convert_f32_u16(values.at(0, 0), values.step, to_u16_fast.at(0, 0), to_u16_fast.step, s.width,
+                             s.height);
+        EXPECT_TRUE(to_u16_plain == to_u16_fast) << s.width << " x " << s.height;
+    }
+}
+
+TEST_P(forms_test, threshold_matches_plain)
+{
+    struct bounds {
+        float lower, lower_value, upper, upper_value;
+    };
+    const bounds cases[] = {{0.0f, 0.0f, 4095.0f, 4095.0f}, {-3.0f, 7.0f, -3.0f, -9.0f}, {1.0f, -inf_f, 2.0f, nan_f}};
+    for (const bounds b : cases)
+        for (const size2 s : row_sizes()) {
+            auto by_plain = floats(s.width, s.height);
+            auto by_fast = by_plain;
+            plain.threshold(by_plain.at(0, 0), by_plain.step, s.width, s.height, b.lower, b.lower_value, b.upper,
+                            b.upper_value);
+            fast.threshold(by_fast.at(0, 0), by_fast.step, s.width, s.height, b.lower, b.lower_value, b.upper,
+                           b.upper_value);
+            EXPECT_TRUE(by_plain == by_fast) << s.width << " x " << s.height << ", lower " << b.lower;
+        }
+}
+
+TEST_P(forms_test, arithmetic_matches_plain)
+{
+    for (const float value : {-4096.5f, 0.1f, 65536.0f, nan_f})
+        for (const size2 s : row_sizes()) {
+            const auto src = floats(s.width, s.height);
+            auto in = src;
+            plane<float> out_plain(s.width, s.height), out_fast = out_plain;
+            auto check = [&](const char* what) {
+                EXPECT_TRUE(out_plain == out_fast) << what << ' ' << s.width << " x " << s.height << ", " << value;
+            };
+            plain.abs_f32(in.at(0, 0), in.step, out_plain.at(0, 0), out_plain.step, s.width, s.height);
+            fast.abs_f32(in.at(0, 0), in.step, out_fast.at(0, 0), out_fast.step, s.width, s.height);
+            check("abs");
+            plain.add_const(in.at(0, 0), in.step, value, out_plain.at(0, 0), out_plain.step, s.width, s.height);
+            fast.add_const(in.at(0, 0), in.step, value, out_fast.at(0, 0), out_fast.step, s.width, s.height);
+            check("add");
+            out_plain = src;
+            out_fast = src;
+            plain.add_const_in_place(value, out_plain.at(0, 0), out_plain.step, s.width, s.height);
+            fast.add_const_in_place(value, out_fast.at(0, 0), out_fast.step, s.width, s.height);
+            check("add in place");
+            plain.mul_const_in_place(value, out_plain.at(0, 0), out_plain.step, s.width, s.height);
+            fast.mul_const_in_place(value, out_fast.at(0, 0), out_fast.step, s.width, s.height);
+            check("multiply in place");
+        }
+}
+
+TEST_P(forms_test, mirror_matches_plain)
+{
+    for (const size2 s : row_sizes()) {
+        auto src = floats(s.width, s.height);
+        plane<float> by_plain(s.width, s.height), by_fast = by_plain;
+        plain.mirror_vertical(src.at(0, 0), src.step, by_plain.at(0, 0), by_plain.step, s.width, s.height);
+        fast.mirror_vertical(src.at(0, 0), src.step, by_fast.at(0, 0), by_fast.step, s.width, s.height);
+        EXPECT_TRUE(by_plain == by_fast) << s.width << " x " << s.height;
+    }
+}
+
+// NaN samples take no part; a region of NaNs alone gives +inf and -inf.
+TEST_P(forms_test, min_max_matches_plain)
+{
+    for (const double nan_share : {0.0, 0.3, 1.0})
+        for (const size2 s : row_sizes()) {
+            auto src = random_plane<float>(s.width, s.height, [&] { return magnitude(nan_share); });
+            float plain_min = 0, plain_max = 0, fast_min = 0, fast_max = 0;
+            plain.min_max(src.at(0, 0), src.step, s.width, s.height, &plain_min, &plain_max);
+            fast.min_max(src.at(0, 0), src.step, s.width, s.height, &fast_min, &fast_max);
+            EXPECT_EQ(plain_min, fast_min) << s.width << " x " << s.height << ", NaN share " << nan_share;
+            EXPECT_EQ(plain_max, fast_max) << s.width << " x " << s.height << ", NaN share " << nan_share;
+        }
+    float lowest = 0, highest = 0;
+    const float only_nan[] = {nan_f, nan_f, nan_f};
+    fast.min_max(only_nan, sizeof(only_nan), 3, 1, &lowest, &highest);
+    EXPECT_EQ(lowest, inf_f);
+    EXPECT_EQ(highest, -inf_f);
+}
+
+struct mask {
+    int width, height, anchor_x, anchor_y;
+};
+
+// The filters read anchor samples before and mask - 1 - anchor after every output.
+template <typename T, typename Filter>
+plane<T> filtered(plane<T>& src, const mask& m, const size2& s, Filter filter)
+{
+    plane<T> dst(s.width, s.height);
+    for (T& v : dst.data)
+        v = T(77);
+    filter(src.at(m.anchor_x, m.anchor_y), src.step, dst.at(0, 0), dst.step, s.width, s.height, m.width, m.height,
+           m.anchor_x, m.anchor_y);
+    return dst;
+}
+
+TEST_P(forms_test, rank_filters_match_plain)
+{
+    const mask masks[] = {{16, 16, 7, 7}, {15, 15, 7, 7}, {1, 1, 0, 0}, {3, 5, 2, 0}, {2, 9, 0, 8},
+                          {7, 1, 3, 0},   {31, 4, 30, 1}};
+    const size2 sizes[] = {{1, 1}, {5, 3}, {8, 2}, {17, 9}, {33, 20}, {100, 37}, {2220, 3}};
+    // Tall masks narrow the strips (one or more whole lanes, or fewer columns than a lane);
+    // the last is too tall for any strip.
+    const mask tall[] = {{5, 200, 4, 100}, {76, 200, 40, 199}, {3, 9000, 1, 4500}};
+    const size2 tall_sizes[] = {{150, 9}, {13, 2}};
+
+    auto compare = [&](const mask& m, const size2& s) {
+        for (const double nan_share : {0.0, 0.05}) {
+            auto src =
+                random_plane<float>(s.width + m.width - 1, s.height + m.height - 1, [&] { return magnitude(nan_share); });
+            EXPECT_TRUE(filtered(src, m, s, plain.max_filter) == filtered(src, m, s, fast.max_filter))
+                << "max " << m.width << " x " << m.height << " on " << s.width << " x " << s.height;
+            EXPECT_TRUE(filtered(src, m, s, plain.min_filter) == filtered(src, m, s, fast.min_filter))
+                << "min " << m.width << " x " << m.height << " on " << s.width << " x " << s.height;
+        }
+    };
+    for (const mask& m : masks)
+        for (const size2& s : sizes)
+            compare(m, s);
+    for (const mask& m : tall)
+        for (const size2& s : tall_sizes)
+            compare(m, s);
+}
+
+TEST_P(forms_test, median_matches_plain)
+{
+    const mask masks[] = {{15, 15, 7, 7}, {1, 1, 0, 0}, {3, 3, 1, 1}, {5, 3, 0, 2}, {1, 9, 0, 8}, {11, 1, 10, 0},
+                          {9, 13, 4, 6}};
+    const size2 sizes[] = {{1, 1}, {7, 3}, {16, 5}, {17, 17}, {40, 9}};
+    // Levels over the whole range, few levels with many ties, one coarse bin and its
+    // neighbours up to the top level, and magnitude-like levels crowded near 0.
+    std::uniform_int_distribution<int> whole(0, 65535), few(0, 40), top(65000, 65535);
+    std::exponential_distribution<double> crowded(1.0 / 900.0);
+    auto kinds = {0, 1, 2, 3};
+    auto level = [&](int kind) {
+        switch (kind) {
+        case 0: return whole(rng);
+        case 1: return few(rng);
+        case 2: return top(rng);
+        default: return std::min(65535, static_cast<int>(crowded(rng)));
+        }
+    };
+    auto compare = [&](const mask& m, const size2& s) {
+        for (const int kind : kinds) {
+            auto src = random_plane<std::uint16_t>(s.width + m.width - 1, s.height + m.height - 1,
+                                                   [&] { return std::uint16_t(level(kind)); });
+            EXPECT_TRUE(filtered(src, m, s, plain.median_u16) == filtered(src, m, s, fast.median_u16))
+                << m.width << " x " << m.height << " on " << s.width << " x " << s.height << ", kind " << kind;
+        }
+    };
+    for (const mask& m : masks)
+        for (const size2& s : sizes)
+            compare(m, s);
+    // The widest subband region of the pipeline, a few rows of it.
+    compare({15, 15, 7, 7}, {541, 4});
+}
+
+}  // namespace
