@@ -1,3 +1,123 @@
 #include "update_run.h"
 
-void RunPackageUpdate() {}
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "current_folder.h"
+#include "file_list.h"
+#include "folder_tree.h"
+#include "host_api.h"
+#include "list_file.h"
+#include "own_version.h"
+#include "package_folders.h"
+#include "plain_name.h"
+#include "plugin_identity.h"
+#include "progress_dialog.h"
+#include "quillon_app.h"
+#include "staging.h"
+
+namespace {
+
+constexpr char kSection[] = "Quillon Module";
+constexpr int kSettingsConstant = 1;
+constexpr char kCaption[] = "Quillon Install";
+constexpr unsigned kErrorStyle = MB_OK | MB_ICONERROR;
+constexpr unsigned kWarningStyle = MB_OK | MB_ICONWARNING;
+constexpr char kUrlPath[] = "/download/plugins/quillon/";
+constexpr char kListName[] = "files.txt";
+
+std::uint32_t ReadSetting(const char* key)
+{
+    return static_cast<std::uint32_t>(OVGetProfileInt(g_pluginId, kSettingsConstant, kSection, key, 0));
+}
+
+void WriteSetting(const char* key, std::uint32_t value)
+{
+    OVWriteProfileInt(g_pluginId, kSettingsConstant, kSection, key, static_cast<int>(value));
+}
+
+void Tell(const CString& text, unsigned style) { OVMessageBox(text, kCaption, style); }
+
+CString FolderBeside(const CString& executableFolder, const char* name)
+{
+    CString folder;
+    folder.Format("%s\\%s\\", static_cast<const char*>(executableFolder), name);
+    return folder;
+}
+
+// The dialog is not built yet: runs go without progress and Cancel, and a failed file
+// always gives the error message.
+std::unique_ptr<CProgress> OpenProgressDialog() { return nullptr; }
+
+void ShowFileStart(CProgress& dialog, int total, int lineCount, const CString& name)
+{
+    dialog.SetFileProgress(0);
+    dialog.SetTotalProgress(total / lineCount);
+    dialog.m_currentFile.SetWindowText("Downloading " + name);
+}
+
+// Downloads the listed files in order; on the first failure tells the user and gives false.
+bool DownloadListedFiles(const CString& list, const CString& staging, CProgress* dialog)
+{
+    const int lineCount = CountListLines(list);
+    int total = 0;
+    for (const CString& name : ListedNames(list)) {
+        total += 100;
+        if (dialog) ShowFileStart(*dialog, total, lineCount, name);
+        // A name that could leave the staging folder is never requested.
+        const bool fetched = IsPlainFileName(name) && theApp.DownloadFile(kUrlPath, staging, name, dialog) != -1;
+        if (!fetched) {
+            if (dialog && dialog->IsCancelled())
+                Tell("Quillon install cancelled", kWarningStyle);
+            else
+                Tell("Error downloading " + name, kErrorStyle);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool UpdateDue(const CString& executableFolder, const PackageVersion& own)
+{
+    const PackageVersion installed{ReadSetting("CurrentVersionMS"), ReadSetting("CurrentVersionLS")};
+    return !PathExists(FolderBeside(executableFolder, kInstallFolder)) || IsNewer(own, installed);
+}
+
+}  // namespace
+
+void RunPackageUpdate()
+{
+    const PackageVersion own = ModuleProductVersion(theApp.m_hInstance);
+    const std::optional<CString> executableFolder = ExecutableFolder();
+    if (!executableFolder || !UpdateDue(*executableFolder, own)) return;
+
+    std::unique_ptr<CProgress> dialog = OpenProgressDialog();
+    const CString staging = FolderBeside(*executableFolder, kStagingFolder);
+    CreateDirectoryA(staging, nullptr);
+    const int listSize = theApp.DownloadFile(kUrlPath, staging, kListName, nullptr);
+    if (listSize == -1) {
+        dialog.reset();
+        Tell("Error installing Quillon", kErrorStyle);
+        return;
+    }
+    const std::optional<CString> list = ReadListFile(staging + kListName, listSize);
+    if (!list) return;
+
+    const bool failed = !list->IsEmpty() && !DownloadListedFiles(*list, staging, dialog.get());
+    bool upgraded = false;
+    {
+        const CurrentFolderSwitch current(*executableFolder);
+        if (failed) {
+            DeleteFolderTree(staging);
+        } else if (current.Switched()) {
+            upgraded = StageDownloadedPackage([&own] {
+                WriteSetting("DownloadedVersionMS", own.ms);
+                WriteSetting("DownloadedVersionLS", own.ls);
+            });
+        }
+    }
+    dialog.reset();
+    if (upgraded) Tell("Quillon has been upgraded.\nThe upgrade will be finished after the next restart.", kWarningStyle);
+}
