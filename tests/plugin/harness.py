@@ -8,7 +8,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "server"))
 
 from host_run import BIN, HostFolder, run_wine, windows_path  # noqa: E402,F401
-from test_server import Response, TestServer, make_certificate  # noqa: E402,F401
+from test_server import Response, TestServer, make_certificate, pattern  # noqa: E402,F401
 
 PLUGIN_ID = "Quillon Spellchecker Module"
 SECTION = "Quillon Module"
@@ -112,7 +112,7 @@ def serve_package(server, names_text, files, prefix=""):
 def requested_names(server, prefix=""):
     """The file names the plug-in asked for, in order."""
     start = prefix + URL_PATH
-    return [r.target[len(start):] for r in server.requests if r.target.startswith(start)]
+    return [r.path[len(start):] for r in server.requests if r.path.startswith(start)]
 
 
 class TrustedCertificate:

@@ -71,7 +71,8 @@ class Request:
 
     @property
     def path(self) -> str:
-        return urllib.parse.urlsplit(self.target).path
+        """The target's path, percent-decoded as a server reads it."""
+        return urllib.parse.unquote(urllib.parse.urlsplit(self.target).path)
 
 
 _REASONS = {200: "OK", 301: "Moved Permanently", 302: "Found", 404: "Not Found", 500: "Internal Server Error"}
@@ -221,7 +222,7 @@ class TestServer:
         if request.path == "/script":
             return _scripted(request.target)
         with self._lock:
-            return self._routes.get(request.target, Response(status=404, body=b"not found"))
+            return self._routes.get(request.path, Response(status=404, body=b"not found"))
 
 
 def make_certificate(folder: str) -> Tuple[str, str]:
