@@ -94,8 +94,20 @@ def _scripted(target: str) -> Response:
 
 class _Handler(socketserver.BaseRequestHandler):
     def handle(self):
-        server: "TestServer" = self.server.owner
         conn = self.request
+        if self.server.context:
+            try:
+                conn = self.server.context.wrap_socket(conn, server_side=True)
+            except (OSError, ssl.SSLError):
+                return  # a client that does not speak TLS
+        try:
+            self._answer(conn)
+        finally:
+            if conn is not self.request:
+                conn.close()
+
+    def _answer(self, conn):
+        server: "TestServer" = self.server.owner
         head = b""
         while b"\r\n\r\n" not in head:
             data = conn.recv(4096)
@@ -171,12 +183,6 @@ class _Server(socketserver.ThreadingTCPServer):
         self.owner = owner
         self.context = context
         super().__init__((LOOPBACK, 0), _Handler)
-
-    def get_request(self):
-        conn, address = super().get_request()
-        if self.context:
-            conn = self.context.wrap_socket(conn, server_side=True)
-        return conn, address
 
     def handle_error(self, request, client_address):
         pass  # a client that goes away mid-answer is part of the tests
