@@ -119,6 +119,7 @@ class TrustedCertificate:
     """A certificate for 127.0.0.1 that Wine trusts while the object lives."""
 
     def __init__(self, folder):
+        self.close()  # certificates a broken earlier run left behind
         self.cert, self.key = make_certificate(folder)
         der = os.path.join(folder, "server.der")
         subprocess.run(["openssl", "x509", "-in", self.cert, "-outform", "DER", "-out", der], check=True)
