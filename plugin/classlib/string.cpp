@@ -52,30 +52,10 @@ CString& CString::operator+=(char c)
 
 CString CString::Left(int count) const { return CString(m_text.substr(0, Clamp(count, m_text.size()))); }
 
-CString CString::Right(int count) const
-{
-    const std::size_t n = Clamp(count, m_text.size());
-    return CString(m_text.substr(m_text.size() - n));
-}
-
-CString CString::Mid(int first) const { return CString(m_text.substr(Clamp(first, m_text.size()))); }
-
 CString CString::Mid(int first, int count) const
 {
     const std::size_t start = Clamp(first, m_text.size());
     return CString(m_text.substr(start, Clamp(count, m_text.size() - start)));
-}
-
-int CString::Find(char c, int start) const
-{
-    const std::size_t at = m_text.find(c, Clamp(start, m_text.size()));
-    return at == std::string::npos ? -1 : static_cast<int>(at);
-}
-
-int CString::Find(const char* text, int start) const
-{
-    const std::size_t at = m_text.find(OrEmpty(text), Clamp(start, m_text.size()));
-    return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
 int CString::ReverseFind(char c) const
@@ -139,4 +119,3 @@ bool operator==(const char* a, const CString& b) { return b.Compare(a) == 0; }
 bool operator!=(const CString& a, const CString& b) { return !(a == b); }
 bool operator!=(const CString& a, const char* b) { return !(a == b); }
 bool operator!=(const char* a, const CString& b) { return !(a == b); }
-bool operator<(const CString& a, const CString& b) { return a.Compare(b) < 0; }

@@ -9,7 +9,7 @@
 class CString {
 public:
     CString() = default;
-    CString(const char* text);  // NOLINT: converts like the library's string; null reads as empty
+    CString(const char* text);  // implicit, as the library's string; null reads as empty
     CString(const char* text, int length);
 
     CString& operator=(const char* text);
@@ -19,19 +19,14 @@ public:
 
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }
-    void Empty() { m_text.clear(); }
     operator const char*() const { return m_text.c_str(); }
 
     char GetAt(int index) const { return m_text.at(static_cast<std::size_t>(index)); }
     char operator[](int index) const { return GetAt(index); }
 
     CString Left(int count) const;
-    CString Right(int count) const;
-    CString Mid(int first) const;
     CString Mid(int first, int count) const;
-    // Position of the first match at or after start, -1 when there is none.
-    int Find(char c, int start = 0) const;
-    int Find(const char* text, int start = 0) const;
+    // Position of the last c, -1 when there is none.
     int ReverseFind(char c) const;
 
     // printf syntax.
@@ -56,4 +51,3 @@ bool operator==(const char* a, const CString& b);
 bool operator!=(const CString& a, const CString& b);
 bool operator!=(const CString& a, const char* b);
 bool operator!=(const char* a, const CString& b);
-bool operator<(const CString& a, const CString& b);
