@@ -5,8 +5,8 @@ import os
 import tempfile
 import unittest
 
-from harness import (CAPTION, ERROR_STYLE, UPGRADED, WARNING_STYLE, Response, TrustedCertificate, pattern,
-                     requested_names, serve_package)
+from harness import (CAPTION, ERROR_STYLE, UPGRADED, WARNING_STYLE, Response, TrustedCertificate, make_certificate,
+                     pattern, requested_names, serve_package)
 from update_case import UpdateCase
 
 NAME = "words.dic"
@@ -105,6 +105,13 @@ class Tls(UpdateCase):
                     self.assertEqual(s.host.tree("Quillon_New").get(NAME), b"over tls")
                 else:
                     self.assertEqual(result.messages, [("Error installing Quillon", CAPTION, ERROR_STYLE)])
+
+    def test_a_certificate_the_platform_does_not_trust_fails_the_download(self):
+        with tempfile.TemporaryDirectory(prefix="quillon-untrusted-") as folder:
+            self.tls = make_certificate(folder)
+            s, result = self.run_one(lambda s: serve_package(s.server, "", {}))
+        self.assertEqual(result.messages, [("Error installing Quillon", CAPTION, ERROR_STYLE)])
+        self.assertEqual(s.host.tree("Quillon_Tmp"), {})
 
 
 if __name__ == "__main__":
