@@ -18,7 +18,6 @@ ERROR_STYLE = "0x00000010"
 WARNING_STYLE = "0x00000030"
 UPGRADED = "Quillon has been upgraded.\nThe upgrade will be finished after the next restart."
 OWN_VERSION = {"DownloadedVersionMS": 0x00010000, "DownloadedVersionLS": 7}
-PACKAGE_FOLDERS = ("Quillon", "Quillon_Tmp", "Quillon_New", "Quillon_Del")
 
 
 class RunResult:
