@@ -85,10 +85,13 @@ void CProgress::OnCancel()
 void CProgress::CentreOver(const CWnd* parent)
 {
     RECT reference;
-    if (parent != nullptr)
+    if (parent != nullptr) {
         parent->GetClientRect(&reference);
-    else
+        // Over the parent where it is on the screen, not at the screen's origin.
+        MapWindowPoints(parent->m_hWnd, nullptr, reinterpret_cast<POINT*>(&reference), 2);
+    } else {
         ::GetClientRect(GetDesktopWindow(), &reference);
+    }
     RECT window;
     GetWindowRect(&window);
     const Placement placement = CentredPlacement(reference, window);

@@ -40,4 +40,8 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init >/dev/null 2>&1 || true
   wineserver -w || true
 fi
+# Xvfb runs no window manager: unmanaged windows keep Wine from waiting for one whenever a
+# window is shown or hidden.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+wineserver -w || true
 echo "setup: done"

@@ -16,7 +16,7 @@ namespace {
 // The common control classes that dialog templates may name.
 void RegisterCommonControls()
 {
-    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&classes);
 }
 
