@@ -9,7 +9,7 @@ packages=(
   wine wine32:i386 xvfb xauth
   googletest libgtest-dev libbenchmark-dev
   valgrind python3 python3-numpy python3-pil openssl
-  libopencv-dev
+  libopencv-dev imagemagick
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
