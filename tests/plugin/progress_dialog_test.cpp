@@ -108,6 +108,45 @@ TEST_F(ProgressDialog, EveryWayOfCancellingCancels)
     }
 }
 
+// A real click at a point of the screen, through the system's input queue.
+void ClickAt(POINT point)
+{
+    SetCursorPos(point.x, point.y);
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+TEST_F(ProgressDialog, RealClicksOnCancelAndOnTheCloseBoxCancel)
+{
+    for (const bool onCloseBox : {false, true}) {
+        SCOPED_TRACE(onCloseBox ? "close box" : "Cancel button");
+        CProgress dialog;
+        ASSERT_FALSE(dialog.IsCancelled());
+        RECT rect;
+        POINT target;
+        if (onCloseBox) {
+            // The close box is the caption's rightmost button.
+            GetWindowRect(dialog.m_hWnd, &rect);
+            target.x = rect.right - GetSystemMetrics(SM_CXDLGFRAME) - GetSystemMetrics(SM_CXSIZE) / 2;
+            target.y = rect.top + GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+            ASSERT_EQ(SendMessageA(dialog.m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(target.x, target.y)), HTCLOSE);
+        } else {
+            GetWindowRect(GetDlgItem(dialog.m_hWnd, IDCANCEL), &rect);
+            target = POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        }
+        ClickAt(target);
+        bool cancelled = false;
+        for (int attempt = 0; attempt < 100 && !cancelled; ++attempt) {
+            Sleep(10);
+            cancelled = dialog.IsCancelled();
+        }
+        EXPECT_TRUE(cancelled);
+    }
+}
+
 TEST_F(ProgressDialog, IsShownTopMostWithTheActiveWindowAsDisabledOwner)
 {
     HWND window = nullptr;
