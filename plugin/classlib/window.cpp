@@ -25,7 +25,7 @@ __attribute__((force_align_arg_pointer)) LRESULT CALLBACK ClassLibraryWindowProc
 
 CWnd::~CWnd()
 {
-    if (m_hWnd != nullptr && window_map::FindPermanent(m_hWnd) == this)
+    if (m_attached)
         CWnd::DestroyWindow();
 }
 
@@ -46,12 +46,13 @@ CWnd* CWnd::FromHandlePermanent(HWND window)
 void CWnd::Attach(HWND window)
 {
     m_hWnd = window;
+    m_attached = true;
     window_map::AddPermanent(window, this);
 }
 
 void CWnd::Detach()
 {
-    if (m_hWnd == nullptr)
+    if (!m_attached)
         return;
     if (m_superWindowProc != nullptr) {
         SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_superWindowProc));
@@ -59,6 +60,7 @@ void CWnd::Detach()
     }
     window_map::RemovePermanent(m_hWnd);
     m_hWnd = nullptr;
+    m_attached = false;
 }
 
 BOOL CWnd::SubclassWindow(HWND window)

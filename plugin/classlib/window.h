@@ -64,4 +64,6 @@ private:
     friend CWnd* window_map::Temporary(HWND);
 
     WNDPROC m_superWindowProc = nullptr;
+    // Whether the object is bound to its window (not a wrapper of a foreign handle).
+    bool m_attached = false;
 };
