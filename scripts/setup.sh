@@ -9,7 +9,7 @@ packages=(
   wine wine32:i386 xvfb xauth
   googletest libgtest-dev libbenchmark-dev
   valgrind python3 python3-numpy python3-pil openssl
-  libopencv-dev
+  libopencv-dev imagemagick
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -35,4 +35,8 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init >/dev/null 2>&1 || true
   wineserver -w || true
 fi
+# Xvfb runs no window manager: unmanaged windows keep Wine from waiting for one whenever a
+# window is shown or hidden.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+wineserver -w || true
 echo "setup: done"

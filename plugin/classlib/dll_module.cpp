@@ -7,6 +7,10 @@
 
 namespace {
 
+// The runtime's start-up code also reports a failed attach as a detach; only a module
+// that started is stopped.
+bool g_started = false;
+
 BOOL AttachModule(HINSTANCE instance)
 {
     char emptyCommandLine[] = "";
@@ -18,11 +22,15 @@ BOOL AttachModule(HINSTANCE instance)
         AfxWinTerm();
         return FALSE;
     }
+    g_started = true;
     return TRUE;
 }
 
 void DetachModule()
 {
+    if (!g_started)
+        return;
+    g_started = false;
     if (CWinApp* const app = AfxGetApp())
         app->ExitInstance();
     AfxWinTerm();

@@ -1,6 +1,7 @@
 #include "classlib/win_thread.h"
 
 #include "classlib/win_app.h"
+#include "classlib/window.h"
 
 BEGIN_MESSAGE_MAP(CWinThread, CCmdTarget)
 END_MESSAGE_MAP()
@@ -28,8 +29,14 @@ BOOL CWinThread::PumpMessage()
     return TRUE;
 }
 
-BOOL CWinThread::PreTranslateMessage(MSG*)
+BOOL CWinThread::PreTranslateMessage(MSG* msg)
 {
+    // From the message's window up through its parents (a pop-up's parent is its owner).
+    for (HWND window = msg->hwnd; window != nullptr; window = ::GetParent(window)) {
+        CWnd* const object = CWnd::FromHandlePermanent(window);
+        if (object != nullptr && object->PreTranslateMessage(msg))
+            return TRUE;
+    }
     return FALSE;
 }
 
@@ -37,7 +44,9 @@ CWnd* CWinThread::GetMainWnd()
 {
     if (m_pActiveWnd != nullptr)
         return m_pActiveWnd;
-    return m_pMainWnd;
+    if (m_pMainWnd != nullptr)
+        return m_pMainWnd;
+    return CWnd::FromHandle(GetActiveWindow());
 }
 
 CWinThread* AfxGetThread()

@@ -20,10 +20,10 @@ Function Export(HMODULE module, const char* name)
 // The probe library, copied under another file name and loaded from there.
 class RenamedProbe {
 public:
-    explicit RenamedProbe(const std::string& fileName)
+    explicit RenamedProbe(const std::string& fileName, const char* probe = "classlib_probe.dll")
     {
         path = folder.path() + "\\" + fileName;
-        CopyFileA(ProbePath().c_str(), path.c_str(), FALSE);
+        CopyFileA(ProbePath(probe).c_str(), path.c_str(), FALSE);
         module = LoadLibraryA(path.c_str());
     }
     ~RenamedProbe()
@@ -43,12 +43,12 @@ public:
     HMODULE module = nullptr;
 
 private:
-    static std::string ProbePath()
+    static std::string ProbePath(const char* probe)
     {
         char exe[MAX_PATH] = {};
         GetModuleFileNameA(nullptr, exe, MAX_PATH);
         std::string folderPath(exe);
-        return folderPath.substr(0, folderPath.rfind('\\')) + "\\classlib_probe.dll";
+        return folderPath.substr(0, folderPath.rfind('\\')) + "\\" + probe;
     }
 };
 
@@ -68,6 +68,12 @@ TEST(ModuleStartUp, RecordsTheModuleHandleAndRunsInitInstanceOnce)
     ASSERT_NE(probe.module, nullptr);
     EXPECT_EQ(probe.Call<HINSTANCE>("ProbeAppInstance"), probe.module);
     EXPECT_EQ(probe.Call<int>("ProbeInitInstanceCount"), 1);
+}
+
+TEST(ModuleStartUp, AModuleWhoseApplicationFailsToStartDoesNotLoad)
+{
+    const RenamedProbe probe("failing.dll", "classlib_probe_failing.dll");
+    EXPECT_EQ(probe.module, nullptr);
 }
 
 TEST(ModuleStartUp, TheApplicationIsTheThreadObjectOfTheLoadingThreadOnly)

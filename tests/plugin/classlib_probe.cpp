@@ -1,5 +1,6 @@
 // A library module that links the class library the way the plug-in does, for the tests
-// of the module start-up: it reports what the class library made of it.
+// of the module start-up: it reports what the class library made of it. Built a second
+// time with PROBE_FAILS_TO_START, its application refuses to start.
 #include <windows.h>
 
 #include "classlib/module_state_guard.h"
@@ -12,7 +13,11 @@ public:
     BOOL InitInstance() override
     {
         ++initCount;
+#ifdef PROBE_FAILS_TO_START
+        return FALSE;
+#else
         return CWinApp::InitInstance();
+#endif
     }
 
     int initCount = 0;

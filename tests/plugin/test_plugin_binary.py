@@ -4,12 +4,14 @@ import os
 import unittest
 import xml.etree.ElementTree as ElementTree
 
+from dialog_template import parse_dialog_template
 from pe_image import PeImage
 from version_info import parse_version_info
 
 BIN = os.environ["KYR_BIN_DIR"]
-RT_VERSION, RT_MANIFEST = 16, 24
-LANG_EN_US = 1033
+RT_DIALOG, RT_VERSION, RT_MANIFEST = 5, 16, 24
+LANG_EN_US, LANG_HU = 1033, 1038
+BUTTON, STATIC = 0x0080, 0x0082
 
 ENTRY_POINTS = {
     1: "OVPluginCreatePluginWindow",
@@ -89,6 +91,29 @@ class PluginImage(unittest.TestCase):
         self.assertTrue(strings.get("CompanyName"))
         self.assertTrue(strings.get("LegalCopyright"))
         self.assertEqual(info["translations"], [0x0409, 0x04B0])
+
+    def test_progress_dialog_template_is_the_classic_form_with_its_five_items(self):
+        self.assertEqual(set(self.resources_of_type(RT_DIALOG)), {(4000, LANG_HU)})
+        data = self.resources[(RT_DIALOG, 4000, LANG_HU)]
+        self.assertEqual(len(data), 422)
+        dialog = parse_dialog_template(data)
+        header = {k: dialog[k] for k in ("style", "ex_style", "x", "y", "cx", "cy", "menu", "class", "caption",
+                                         "font_size", "font")}
+        self.assertEqual(header, {"style": 0x80C800C0, "ex_style": 0, "x": 0, "y": 0, "cx": 186, "cy": 98,
+                                  "menu": None, "class": None, "caption": "Quillon Download progress",
+                                  "font_size": 8, "font": "MS Sans Serif"})
+        items = [(i["id"], i["class"], i["text"], i["style"], i["x"], i["y"], i["cx"], i["cy"])
+                 for i in dialog["items"]]
+        self.assertEqual(items, [
+            (2, BUTTON, "Cancel", 0x50010000, 67, 77, 50, 14),
+            (4000, "msctls_progress32", "Progress1", 0x50800000, 7, 21, 172, 14),
+            (4001, "msctls_progress32", "Progress2", 0x50800000, 7, 55, 172, 14),
+            (65535, STATIC, "Progress of installation", 0x50020000, 7, 7, 106, 8),
+            (4004, STATIC, "Current file", 0x50020000, 7, 41, 172, 8),
+        ])
+        self.assertTrue(all(i["ex_style"] == 0 and i["creation_data"] == 0 for i in dialog["items"]))
+        self.assertEqual(dialog["item_offsets"], [104, 144, 220, 296, 372])
+        self.assertEqual(dialog["end"], len(data))
 
 
 if __name__ == "__main__":
