@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "current_folder.h"
 #include "file_list.h"
@@ -47,9 +48,18 @@ CString FolderBeside(const CString& executableFolder, const char* name)
     return folder;
 }
 
-// The dialog is not built yet: runs go without progress and Cancel, and a failed file
-// always gives the error message.
-std::unique_ptr<CProgress> OpenProgressDialog() { return nullptr; }
+// Without a window the run goes on without a dialog: no progress, nothing to cancel, and
+// a failed file always gives the error message.
+std::unique_ptr<CProgress> OpenProgressDialog()
+{
+    try {
+        auto dialog = std::make_unique<CProgress>(nullptr);
+        if (dialog->GetSafeHwnd() == nullptr) return nullptr;
+        return dialog;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 
 void ShowFileStart(CProgress& dialog, int total, int lineCount, const CString& name)
 {
