@@ -19,3 +19,6 @@ wine build/win32/bin/enhance_demo.exe "$out/win32"
 if cmp -s "$out/native/preset2.png" "$out/win32/preset2.png"; then
   echo "   the DLL's pictures are identical to the native library's"
 fi
+
+echo "== quillon.dll in the test host ordovan.exe, updating against a local server"
+KYR_BIN_DIR=build/win32/bin xvfb-run -a python3 tools/demo/quillon_demo.py
