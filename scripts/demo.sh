@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-export WINEDEBUG=-all
+source scripts/wine_env.sh
 for preset in native win32; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)"
@@ -21,4 +21,5 @@ if cmp -s "$out/native/preset2.png" "$out/win32/preset2.png"; then
 fi
 
 echo "== quillon.dll in the test host ordovan.exe, updating against a local server"
+wineserver -w || true  # the dialog's Wine server must start inside the virtual display
 KYR_BIN_DIR=build/win32/bin xvfb-run -a python3 tools/demo/quillon_demo.py

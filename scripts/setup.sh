@@ -27,9 +27,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-export WINEDEBUG=-all
-export WINEPREFIX="${WINEPREFIX:-$HOME/.wine}"
-export WINEARCH=win32
+source "$(dirname "$0")/wine_env.sh"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   # The first start builds the prefix; it is slow, so it happens here once.
   wineboot --init >/dev/null 2>&1 || true

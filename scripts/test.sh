@@ -3,7 +3,7 @@
 # 32-bit Windows build under Wine (inside a virtual X display, for the plug-in's windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export WINEDEBUG=-all
+source scripts/wine_env.sh
 jobs=$(nproc)
 
 for preset in native sanitize win32; do
@@ -13,5 +13,6 @@ done
 
 ctest --preset native
 ctest --preset sanitize
-wineboot --init >/dev/null 2>&1 || true
+# Every Wine process of the run shares one server, started inside the virtual display.
+wineserver -w || true
 xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset win32
