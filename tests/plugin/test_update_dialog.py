@@ -121,11 +121,11 @@ class Pump(DialogCase):
             s.calls = ["init", "quitpending"]
 
         _, result = self.run_one(prepare)
-        events = [e[:2] for e in result.log if e[0] in ("OVGetCurrentServer", "own-message", "OVMessageBox")]
-        kinds = [e[0] if e[0] != "own-message" else e for e in events]
+        order = [e[0] + (" " + e[1] if e[0] == "own-message" else "") for e in result.log
+                 if e[0] in ("OVGetCurrentServer", "own-message", "OVMessageBox")]
         # Each message arrives during the download that follows its posting.
-        self.assertEqual(kinds, ["OVGetCurrentServer", "OVGetCurrentServer", ["own-message", "1"],
-                                 "OVGetCurrentServer", ["own-message", "2"], "OVGetCurrentServer", "OVMessageBox"])
+        self.assertEqual(order, ["OVGetCurrentServer", "OVGetCurrentServer", "own-message 1",
+                                 "OVGetCurrentServer", "own-message 2", "OVGetCurrentServer", "OVMessageBox"])
         # The quit message was consumed by the plug-in's pump; the run went on.
         self.assertEqual(result.entries("quitpending"), [["no"]])
         self.assertEqual(result.messages, [(UPGRADED, CAPTION, WARNING_STYLE)])

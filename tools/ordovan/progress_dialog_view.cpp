@@ -1,5 +1,7 @@
 #include "progress_dialog_view.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr char kCaption[] = "Quillon Download progress";
@@ -21,11 +23,26 @@ std::string ControlText(HWND dialog, int id)
     return text;
 }
 
+// Stops the enumeration at the window with the dialog's caption, kept in *found.
+__attribute__((force_align_arg_pointer)) BOOL CALLBACK KeepIfProgressDialog(HWND window, LPARAM found)
+{
+    char caption[64] = {};
+    GetWindowTextA(window, caption, sizeof caption);
+    if (std::strcmp(caption, kCaption) != 0)
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
 }  // namespace
 
 HWND FindProgressDialog()
 {
-    return FindWindowA(nullptr, kCaption);
+    // Among this thread's own windows, where the plug-in runs: another process's dialog on
+    // the same display has the same caption.
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), KeepIfProgressDialog, reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 DialogState ReadProgressDialog()

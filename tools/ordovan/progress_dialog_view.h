@@ -1,5 +1,5 @@
 // The plug-in's progress dialog as the host sees it from outside: found by its caption
-// among the top-level windows, read and clicked through its controls.
+// among the thread's top-level windows, read and clicked through its controls.
 #pragma once
 #include <windows.h>
 
