@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export WINEDEBUG=-all KYR_BIN_DIR="$PWD/build/win32/bin" PYTHONDONTWRITEBYTECODE=1
 mkdir -p docs
+wineserver -w || true  # the dialog's Wine server must start inside the virtual display
 xvfb-run -a -s "-screen 0 800x600x24" python3 - docs/progress-dialog.png <<'PYTHON'
 import os, subprocess, sys
 sys.path.insert(0, os.path.join("tests", "plugin"))
