@@ -94,9 +94,10 @@ class PluginHost:
         """The names in the host folder."""
         return sorted(os.listdir(self.path))
 
-    def initialize(self, server_url):
-        """Loads the plug-in and calls OVPluginInitialize with the given current server."""
-        code, log = self._folder.run(["init"], server=server_url)
+    def initialize(self, server_url, calls=("init",), extra=()):
+        """Loads the plug-in and calls OVPluginInitialize (or the calls given) with the given
+        current server; extra holds further host options."""
+        code, log = self._folder.run(list(calls), server=server_url, extra=extra)
         return RunResult(code, log)
 
 

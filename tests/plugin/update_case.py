@@ -14,6 +14,8 @@ class Scenario:
         self.server.__enter__()
         scheme = "https" if tls else "http"
         self.url = f"{scheme}://127.0.0.1:{self.server.port}"
+        self.calls = ["init"]
+        self.host_options = []  # further options of the test host
 
     def close(self):
         self.server.__exit__()
@@ -22,6 +24,7 @@ class Scenario:
 
 class UpdateCase(unittest.TestCase):
     tls = None  # (certificate, key) for TLS servers
+    workers = 8  # host runs at a time
 
     def scenario(self):
         scenario = Scenario(self.tls)
@@ -34,8 +37,9 @@ class UpdateCase(unittest.TestCase):
         scenarios = [self.scenario() for _ in cases]
         for case, scenario in zip(cases, scenarios):
             prepare(case, scenario)
-        with ThreadPoolExecutor(max_workers=8) as pool:
-            results = list(pool.map(lambda s: s.host.initialize(url(s) if url else s.url), scenarios))
+        with ThreadPoolExecutor(max_workers=self.workers) as pool:
+            results = list(pool.map(lambda s: s.host.initialize(url(s) if url else s.url, s.calls, s.host_options),
+                                    scenarios))
         for result in results:
             self.assertValidRun(result)
         return list(zip(cases, scenarios, results))

@@ -1,11 +1,13 @@
 // The five functions that the host exports to its plug-ins. Each records its call and its
-// result in the host's log.
+// result in the host's log; the server, write and message calls also record what the host
+// can see of the run at that moment and then perform the reactions scripted for them.
 #include <windows.h>
 
 #include <string>
 
 #include "host.h"
 #include "host_api.h"
+#include "host_observation.h"
 
 #define HOST_EXPORT extern "C" __attribute__((force_align_arg_pointer))
 
@@ -47,12 +49,15 @@ HOST_EXPORT int __cdecl OVWriteProfileInt(const char* pluginId, int constant, co
     g_host->settings.Store(Text(pluginId), constant, Text(section), Text(key), stored);
     g_host->log.Write(
         {"OVWriteProfileInt", Text(pluginId), std::to_string(constant), Text(section), Text(key), std::to_string(stored)});
+    LogObservation(g_host->log, g_host->window.get());
+    g_host->reactions.AfterWrite(g_host->log, g_host->window.get());
     return 1;
 }
 
 HOST_EXPORT int __cdecl OVMessageBox(const char* text, const char* caption, unsigned int style)
 {
     g_host->log.Write({"OVMessageBox", Text(text), Text(caption), HexText(style)});
+    LogObservation(g_host->log, g_host->window.get());
     if (g_host->options.showMessages)
         return MessageBoxA(GetActiveWindow(), text, caption, style);
     return IDOK;
@@ -62,6 +67,8 @@ HOST_EXPORT char* __cdecl OVGetCurrentServer(void)
 {
     char* const server = g_host->servers.HandOut(g_host->options.server);
     g_host->log.Write({"OVGetCurrentServer", PointerText(server), g_host->options.server});
+    LogObservation(g_host->log, g_host->window.get());
+    g_host->reactions.AfterServerCall(g_host->log, g_host->window.get());
     return server;
 }
 

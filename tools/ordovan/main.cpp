@@ -3,9 +3,9 @@
 // through the host, so that tests can read the outcome.
 #include <memory>
 
+#include "bar_watch.h"
 #include "host.h"
 #include "host_options.h"
-#include "host_window.h"
 #include "plugin_calls.h"
 #include "plugin_module.h"
 
@@ -22,7 +22,9 @@ void LogServerStringAccount(Host& host)
 
 int RunHost(Host& host)
 {
-    const std::unique_ptr<HostWindow> window = host.options.hostWindow ? std::make_unique<HostWindow>() : nullptr;
+    if (host.options.hostWindow)
+        host.window = std::make_unique<HostWindow>(host.log);
+    const ProgressBarWatch bars(host.log);
     bool allDone = true;
     {
         const PluginModule plugin(host.options.pluginPath);
@@ -32,7 +34,7 @@ int RunHost(Host& host)
         }
         host.log.Write({"load", "ok"});
         for (const std::string& call : host.options.calls)
-            allDone = RunPluginCall(plugin, call, host, window.get()) && allDone;
+            allDone = RunPluginCall(plugin, call, host, host.window.get()) && allDone;
     }
     host.log.Write({"unload", "ok"});
     LogServerStringAccount(host);
