@@ -23,3 +23,6 @@ fi
 echo "== quillon.dll in the test host ordovan.exe, updating against a local server"
 wineserver -w || true  # the dialog's Wine server must start inside the virtual display
 KYR_BIN_DIR=build/win32/bin xvfb-run -a python3 tools/demo/quillon_demo.py
+
+echo "== the progress dialog halfway through a slow download"
+bash scripts/progress_screenshot.sh "$out/progress-dialog.png"

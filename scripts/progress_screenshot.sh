@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Takes a picture of the progress dialog halfway through a real update, under a virtual X
-# display: docs/progress-dialog.png. The test host runs the plug-in against the local test
+# display, into the file given (docs/progress-dialog.png by default). The test host runs the plug-in against the local test
 # server, which sends one file slowly; the picture is taken once the host's log shows the
 # file bar past half. Needs the win32 build and ImageMagick's import.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export WINEDEBUG=-all KYR_BIN_DIR="$PWD/build/win32/bin" PYTHONDONTWRITEBYTECODE=1
-mkdir -p docs
+source scripts/wine_env.sh
+export KYR_BIN_DIR="$PWD/build/win32/bin" PYTHONDONTWRITEBYTECODE=1
+picture="${1:-docs/progress-dialog.png}"
+mkdir -p "$(dirname "$picture")"
 wineserver -w || true  # the dialog's Wine server must start inside the virtual display
-xvfb-run -a -s "-screen 0 800x600x24" python3 - docs/progress-dialog.png <<'PYTHON'
+xvfb-run -a -s "-screen 0 800x600x24" python3 - "$picture" <<'PYTHON'
 import os, subprocess, sys
 sys.path.insert(0, os.path.join("tests", "plugin"))
 from harness import HostFolder, Response, TestServer, serve_package, windows_path
@@ -42,4 +44,4 @@ try:
 finally:
     host.close()
 PYTHON
-echo "wrote docs/progress-dialog.png"
+echo "wrote $picture"
