@@ -27,7 +27,7 @@ using u16 = std::uint16_t;
 constexpr long long largest_mask = 65535;
 constexpr int largest_byte_mask = 255;
 // Input rows per strip; a taller mask goes to the plain form.
-constexpr int strip_rows = 128;
+constexpr int strip_rows = 64;
 
 struct reach {
     int index;   // of the first of 16 bins at which the running count reaches the target
