@@ -1,20 +1,146 @@
-// Temporary pass-through until the transforms are in: the window goes unchanged to the
-// coefficient plane and comes back unchanged.
+// Level 1 splits the window into four quadrants, level 2 splits each quadrant again into
+// four regions; a band fills its quadrant (region) but for the last column and row.
 #include "wavelet.h"
 
+#include "kit/dwt.h"
+#include "kit/memory.h"
 #include "kit/rows.h"
+#include "status.h"
+#include "tables.h"
 
-#include <cstring>
+namespace {
 
-int enh_wavelet_forward2(const float* window, int width, int height, int window_step, float*, int,
-                         const float*, const float*, float* level2, int level2_step)
+struct band_sizes {
+    int w1, h1;  // level 1
+    int w2, h2;  // level 2
+};
+
+band_sizes bands_of(int width, int height)
 {
-    for (int y = 0; y < height; ++y)
-        std::memcpy(kit::row(level2, level2_step, y), kit::row(window, window_step, y), sizeof(float) * width);
-    return 0;
+    const int w1 = (width - 1) / 2;
+    const int h1 = (height - 1) / 2;
+    return {w1, h1, (w1 - 1) / 2, (h1 - 1) / 2};
 }
 
-int enh_wavelet_inverse2(const float*, int, int, int, float*, int, const float*, const float*, float*, int)
+// One filter state and one work buffer serve every one-level transform of a call.
+struct dwt_tools {
+    kit::dwt_state_ptr state;
+    kit::block_ptr buffer;
+
+    bool ready() const { return state && buffer; }
+};
+
+dwt_tools obtain_tools(const float* taps_low, const float* taps_high)
 {
-    return 0;
+    dwt_tools tools;
+    tools.state = kit::dwt_state_create(taps_low, wavelet_length, wavelet_anchor, taps_high, wavelet_length,
+                                        wavelet_anchor);
+    if (tools.state)
+        tools.buffer = kit::alloc_block(kit::dwt_buffer_size(*tools.state));
+    return tools;
+}
+
+template <typename T>
+T* at(T* plane, int step, int x, int y)
+{
+    return kit::row(plane, step, y) + x;
+}
+
+// A block of four tiles of tile_w x tile_h samples from (x0, y0): LL top left, HL (high
+// vertically) top right, LH (high horizontally) bottom left, HH bottom right.
+template <typename T>
+struct quadrants {
+    T* ll;
+    T* hl;
+    T* lh;
+    T* hh;
+};
+
+template <typename T>
+quadrants<T> quadrants_at(T* plane, int step, int x0, int y0, int tile_w, int tile_h)
+{
+    return {at(plane, step, x0, y0), at(plane, step, x0 + tile_w, y0), at(plane, step, x0, y0 + tile_h),
+            at(plane, step, x0 + tile_w, y0 + tile_h)};
+}
+
+void forward_into(const float* src, int src_step, const quadrants<float>& q, int step, int band_w, int band_h,
+                  const dwt_tools& tools)
+{
+    kit::dwt_forward(src, src_step, q.ll, step, q.hl, step, q.lh, step, q.hh, step, band_w, band_h, *tools.state,
+                     tools.buffer.get());
+}
+
+void inverse_from(const quadrants<const float>& q, int step, int band_w, int band_h, float* dst, int dst_step,
+                  const dwt_tools& tools)
+{
+    kit::dwt_inverse(q.ll, step, q.hl, step, q.lh, step, q.hh, step, band_w, band_h, dst, dst_step, *tools.state,
+                     tools.buffer.get());
+}
+
+// The transforms never write the last column and row of a tile, yet later stages read
+// them: zeroed, they cannot carry over what an earlier call left in the plane.
+void clear_tile_edges(float* plane, int step, int width, int height, int tiles)
+{
+    for (int t = 1; t <= tiles; ++t) {
+        const int column = (t * width) / tiles - 1;
+        const int row = (t * height) / tiles - 1;
+        if (column >= 0)
+            for (int y = 0; y < height; ++y)
+                *at(plane, step, column, y) = 0.0f;
+        if (row >= 0)
+            for (int x = 0; x < width; ++x)
+                *at(plane, step, x, row) = 0.0f;
+    }
+}
+
+}  // namespace
+
+int enh_wavelet_forward2(const float* window, int width, int height, int window_step, float* level1,
+                         int level1_step, const float* taps_low, const float* taps_high, float* level2,
+                         int level2_step)
+{
+    const dwt_tools tools = obtain_tools(taps_low, taps_high);
+    if (!tools.ready())
+        return enh_no_context_or_memory;
+    const band_sizes b = bands_of(width, height);
+
+    forward_into(at(window, window_step, 1, 1), window_step,
+                 quadrants_at(level1, level1_step, 0, 0, width / 2, height / 2), level1_step, b.w1, b.h1, tools);
+    clear_tile_edges(level1, level1_step, width, height, 2);
+
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const int x0 = (j * width) / 2;
+            const int y0 = (i * height) / 2;
+            forward_into(at(level1, level1_step, x0 + 1, y0 + 1), level1_step,
+                         quadrants_at(level2, level2_step, x0, y0, width / 4, height / 4), level2_step, b.w2, b.h2,
+                         tools);
+        }
+    clear_tile_edges(level2, level2_step, width, height, 4);
+    return enh_ok;
+}
+
+// Each inverse band is one smaller than the forward band, so that it reads only
+// coefficients the forward transform wrote; the rebuilt samples land on the window
+// positions they came from, from (6, 6) on.
+int enh_wavelet_inverse2(const float* coef, int width, int height, int coef_step, float* scratch, int scratch_step,
+                         const float* taps_low, const float* taps_high, float* window, int window_step)
+{
+    const dwt_tools tools = obtain_tools(taps_low, taps_high);
+    if (!tools.ready())
+        return enh_no_context_or_memory;
+    const band_sizes b = bands_of(width, height);
+
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const int x0 = (j * width) / 2;
+            const int y0 = (i * height) / 2;
+            inverse_from(quadrants_at(coef, coef_step, x0, y0, width / 4, height / 4), coef_step, b.w2 - 1,
+                         b.h2 - 1, at(scratch, scratch_step, x0, y0), scratch_step, tools);
+        }
+
+    const float* const level1 = scratch;
+    inverse_from(quadrants_at(level1, scratch_step, 0, 0, width / 2, height / 2), scratch_step, 2 * b.w2 - 3,
+                 2 * b.h2 - 3, at(window, window_step, 6, 6), window_step, tools);
+    return enh_ok;
 }

@@ -2,6 +2,7 @@
 
 #include "arith.h"
 #include "convert.h"
+#include "dwt.h"
 #include "median.h"
 #include "mirror.h"
 #include "rank_filter.h"
@@ -30,6 +31,8 @@ constexpr forms plain_forms()
     f.max_filter = plain::max_filter;
     f.min_filter = plain::min_filter;
     f.median_u16 = plain::median_u16;
+    f.dwt_forward = plain::dwt_forward;
+    f.dwt_inverse = plain::dwt_inverse;
     return f;
 }
 
@@ -47,6 +50,8 @@ void install_sse2(forms& f)
     f.max_filter = sse2::max_filter;
     f.min_filter = sse2::min_filter;
     f.median_u16 = sse2::median_u16;
+    f.dwt_forward = sse2::dwt_forward;
+    f.dwt_inverse = sse2::dwt_inverse;
 }
 
 // The median keeps its SSE2 form: it counts, it does not compute lane-wide.
@@ -63,6 +68,8 @@ void install_avx2(forms& f)
     f.min_max = avx2::min_max;
     f.max_filter = avx2::max_filter;
     f.min_filter = avx2::min_filter;
+    f.dwt_forward = avx2::dwt_forward;
+    f.dwt_inverse = avx2::dwt_inverse;
 }
 
 forms active_forms = plain_forms();

@@ -11,6 +11,8 @@ namespace kit {
 
 enum class axis { vertical, horizontal };
 
+struct dwt_state;
+
 struct forms {
     void (*convert_u16_f32)(const std::uint16_t* src, int src_step, float* dst, int dst_step, int width, int height);
     void (*convert_f32_u16)(const float* src, int src_step, std::uint16_t* dst, int dst_step, int width, int height);
@@ -29,6 +31,12 @@ struct forms {
                        int mask_width, int mask_height, int anchor_x, int anchor_y);
     void (*median_u16)(const std::uint16_t* src, int src_step, std::uint16_t* dst, int dst_step, int width,
                        int height, int mask_width, int mask_height, int anchor_x, int anchor_y);
+    void (*dwt_forward)(const float* src, int src_step, float* ll, int ll_step, float* hl, int hl_step, float* lh,
+                        int lh_step, float* hh, int hh_step, int width, int height, const dwt_state& state,
+                        unsigned char* buffer);
+    void (*dwt_inverse)(const float* ll, int ll_step, const float* hl, int hl_step, const float* lh, int lh_step,
+                        const float* hh, int hh_step, int width, int height, float* dst, int dst_step,
+                        const dwt_state& state, unsigned char* buffer);
 };
 
 // The plain forms, upgraded with every form up to `level` (tests compare them).
