@@ -42,7 +42,7 @@ __m128i running_sum(__m128i v)
 }
 
 // 16 counts in two halves of 8 hold at least `target` (>= 1) samples.
-reach first_reaching(__m128i low_counts, __m128i high_counts, int target)
+inline __attribute__((always_inline)) reach first_reaching(__m128i low_counts, __m128i high_counts, int target)
 {
     const __m128i low = running_sum(low_counts);
     const __m128i low_total = _mm_shufflehi_epi16(low, 0xFF);
