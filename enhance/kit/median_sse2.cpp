@@ -161,17 +161,40 @@ struct strip_median {
         }
     }
 
+    // Byte counts may alias anything, so what the loops need is held in locals, not
+    // read back from the members after every count.
     void count_window_row(int row, int x, int sign)
     {
-        const u16* p = input(row) + x;
-        for (int i = 0; i < mask_width; ++i)
-            (&levels[0][0])[p[i]] += sign;
+        const u16* const p = input(row) + x;
+        count* const at_level = &levels[0][0];
+        const int n = mask_width;
+        for (int i = 0; i < n; ++i)
+            at_level[p[i]] += sign;
+    }
+
+    // One row of the window leaves and another enters; where both hold the same level
+    // nothing changes, which saves a chain of counts of one busy level.
+    void exchange_window_rows(int leaving, int entering, int x)
+    {
+        const u16* const out = input(leaving) + x;
+        const u16* const in = input(entering) + x;
+        count* const at_level = &levels[0][0];
+        const int n = mask_width;
+        for (int i = 0; i < n; ++i) {
+            if (out[i] != in[i]) {
+                --at_level[out[i]];
+                ++at_level[in[i]];
+            }
+        }
     }
 
     void count_window_column(int column, int y, int sign)
     {
-        for (int r = y; r < y + mask_height; ++r)
-            (&levels[0][0])[input(r)[column]] += sign;
+        count* const at_level = &levels[0][0];
+        const u16* p = input(y) + column;
+        const int s = step, n = mask_height;
+        for (int r = 0; r < n; ++r, p = row_at(p, s, 1))
+            at_level[*p] += sign;
     }
 
     void top_of_window(int y)
@@ -242,8 +265,7 @@ struct strip_median {
                 if (k > 0) {
                     const int leaving = down ? y : y - 1 + mask_height;
                     const int entering = down ? y + mask_height : y - 1;
-                    count_window_row(leaving, x, -1);
-                    count_window_row(entering, x, 1);
+                    exchange_window_rows(leaving, entering, x);
                     add_counts(top, row_top[entering], row_top[leaving]);
                     y += down ? 1 : -1;
                 }
