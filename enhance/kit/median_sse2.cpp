@@ -11,12 +11,12 @@
 
 // The window snakes down one output column and up the next, so that each step exchanges
 // one row (or, between columns, one column) of samples, and a count per level follows the
-// window. The median itself is followed too: with m the current median level and `below`
-// the number of samples under m, a step adds the lane-wide counts of the entering and
-// leaving samples under m to `below`, and m then moves to the next or previous level that
-// holds samples until below < rank <= below + count(m) again; those levels are found 16
-// counts at a time. Between neighbouring windows the median moves by few levels, so the
-// work per output is the exchange of two rows and a few of those moves.
+// window. The median follows too: with m the current median level and `below` the number
+// of samples under it, a step adds the lane-wide counts of the entering and leaving
+// samples under m to `below`, and m then moves, by whole runs of 16 levels summed
+// lane-wide and then by a lane-wide running sum within one run, until below < rank <=
+// below + count(m) again. Between neighbouring windows the median moves by few levels, so
+// an output costs the exchange of two rows of the mask and about one run.
 namespace kit::sse2 {
 namespace {
 
@@ -34,6 +34,66 @@ __m128i biased(__m128i v)
     return _mm_xor_si128(v, _mm_set1_epi16(-0x8000));
 }
 
+__m128i running_sum(__m128i v)
+{
+    v = _mm_add_epi16(v, _mm_slli_si128(v, 2));
+    v = _mm_add_epi16(v, _mm_slli_si128(v, 4));
+    return _mm_add_epi16(v, _mm_slli_si128(v, 8));
+}
+
+struct reach {
+    int index;   // of the first of 16 levels at which the running count reaches the target
+    int before;  // the count in the levels before it
+};
+
+// 16 counts, in two halves of 8 lanes, hold at least `target` (>= 1) samples.
+inline __attribute__((always_inline)) reach first_reaching(__m128i low_counts, __m128i high_counts, int target)
+{
+    const __m128i low = running_sum(low_counts);
+    const __m128i low_total = _mm_shufflehi_epi16(low, 0xFF);
+    const __m128i high = _mm_add_epi16(running_sum(high_counts), _mm_unpackhi_epi64(low_total, low_total));
+    // Running sums of at most target - 1 leave zero after the unsigned saturating subtract.
+    const __m128i limit = _mm_set1_epi16(static_cast<short>(target - 1));
+    const __m128i zero = _mm_setzero_si128();
+    const unsigned low_short =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(low, limit), zero)));
+    const unsigned high_short =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(high, limit), zero)));
+    const int index = __builtin_ctz(~(low_short | high_short << 16)) / 2;
+    alignas(16) u16 sums[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sums), low);
+    _mm_store_si128(reinterpret_cast<__m128i*>(sums + 8), high);
+    return {index, index == 0 ? 0 : sums[index - 1]};
+}
+
+__m128i load(const void* p)
+{
+    return _mm_loadu_si128(static_cast<const __m128i*>(p));
+}
+
+// The counts of 16 levels.
+int sum16(const std::uint8_t* counts)
+{
+    const __m128i eights = _mm_sad_epu8(load(counts), _mm_setzero_si128());
+    return _mm_cvtsi128_si32(_mm_add_epi32(eights, _mm_srli_si128(eights, 8)));
+}
+int sum16(const u16* counts)
+{
+    const __m128i pairs = _mm_madd_epi16(_mm_add_epi16(load(counts), load(counts + 8)), _mm_set1_epi16(1));
+    const __m128i two = _mm_add_epi32(pairs, _mm_srli_si128(pairs, 8));
+    return _mm_cvtsi128_si32(_mm_add_epi32(two, _mm_srli_si128(two, 4)));
+}
+reach first_reaching(const std::uint8_t* counts, int target)
+{
+    const __m128i v = load(counts);
+    return first_reaching(_mm_unpacklo_epi8(v, _mm_setzero_si128()), _mm_unpackhi_epi8(v, _mm_setzero_si128()),
+                          target);
+}
+reach first_reaching(const u16* counts, int target)
+{
+    return first_reaching(load(counts), load(counts + 8), target);
+}
+
 template <typename count>
 struct median_walk {
     const u16* origin;  // the window of output (0, 0)
@@ -43,7 +103,7 @@ struct median_walk {
     int rank;           // of the median, counted from 1
     int median = 0;     // level
     int below = 0;      // samples under the median level
-    count* at_level;    // counts, with 16 spare counts before level 0 and after the last
+    count* at_level;    // counts, with 16 spare levels before level 0 and after the last
 
     const u16* input(int x, int y) const { return row_at(origin, step, y) + x; }
 
@@ -107,44 +167,30 @@ struct median_walk {
         below += moved;
     }
 
-    // 16 byte counts or 8 16-bit counts, a bit per byte set where the count is zero.
-    static unsigned empty(const count* p)
-    {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if constexpr (sizeof(count) == 1)
-            return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
-        else
-            return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_setzero_si128())));
-    }
-    static constexpr int per_load = 16 / sizeof(count);
-
-    // The nearest level above (below) m that holds samples; there is one.
-    int next_level(int m) const
-    {
-        for (int first = m + 1;; first += per_load) {
-            const unsigned held = ~empty(at_level + first) & 0xffffu;
-            if (held)
-                return first + __builtin_ctz(held) / static_cast<int>(sizeof(count));
-        }
-    }
-    int previous_level(int m) const
-    {
-        for (int first = m - per_load;; first -= per_load) {
-            const unsigned held = ~empty(at_level + first) & 0xffffu;
-            if (held)
-                return first + (31 - __builtin_clz(held)) / static_cast<int>(sizeof(count));
-        }
-    }
-
+    // Moves the median, 16 levels at a time, until below < rank <= below + count(median).
     u16 settle()
     {
-        while (below >= rank) {
-            median = previous_level(median);
-            below -= at_level[median];
-        }
-        while (below + at_level[median] < rank) {
-            below += at_level[median];
-            median = next_level(median);
+        if (below >= rank) {
+            int first = median - 16;
+            for (;; first -= 16) {
+                below -= sum16(at_level + first);
+                if (below < rank)
+                    break;
+            }
+            const reach r = first_reaching(at_level + first, rank - below);
+            median = first + r.index;
+            below += r.before;
+        } else if (below + at_level[median] < rank) {
+            int first = median;
+            for (;; first += 16) {
+                const int in_chunk = sum16(at_level + first);
+                if (below + in_chunk >= rank)
+                    break;
+                below += in_chunk;
+            }
+            const reach r = first_reaching(at_level + first, rank - below);
+            median = first + r.index;
+            below += r.before;
         }
         return static_cast<u16>(median);
     }
