@@ -107,31 +107,30 @@ struct median_walk {
 
     const u16* input(int x, int y) const { return row_at(origin, step, y) + x; }
 
-    // Samples of a row of the window under the median level: each lane counts its own,
-    // the lanes meet at the end.
-    int under_median(const u16* p) const
+    // Samples under the median level in the row `in` less those in the row `out`: each
+    // lane counts its own, the lanes meet at the end.
+    int more_under_median(const u16* in, const u16* out) const
     {
         const int n = mask_width;
-        const __m128i limit = biased(_mm_set1_epi16(static_cast<short>(median)));
-        auto under = [&](const u16* q) {
-            return _mm_cmplt_epi16(biased(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q))), limit);
-        };
         if (n < 8) {
             int total = 0;
             for (int i = 0; i < n; ++i)
-                total += p[i] < median;
+                total += (in[i] < median) - (out[i] < median);
             return total;
         }
+        const __m128i limit = biased(_mm_set1_epi16(static_cast<short>(median)));
+        auto under = [&](const u16* q) { return _mm_cmplt_epi16(biased(load(q)), limit); };
         __m128i counts = _mm_setzero_si128();
         int i = 0;
         for (; i + 8 <= n; i += 8)
-            counts = _mm_sub_epi16(counts, under(p + i));
+            counts = _mm_add_epi16(_mm_sub_epi16(counts, under(in + i)), under(out + i));
         const int rest = n - i;
         if (rest > 0) {
             // The last 8 samples, without the lanes already counted.
             const __m128i lane = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
             const __m128i fresh = _mm_cmpgt_epi16(lane, _mm_set1_epi16(static_cast<short>(7 - rest)));
-            counts = _mm_sub_epi16(counts, _mm_and_si128(under(p + n - 8), fresh));
+            counts = _mm_sub_epi16(counts, _mm_and_si128(under(in + n - 8), fresh));
+            counts = _mm_add_epi16(counts, _mm_and_si128(under(out + n - 8), fresh));
         }
         const __m128i pairs = _mm_madd_epi16(counts, _mm_set1_epi16(1));
         const __m128i two = _mm_add_epi32(pairs, _mm_srli_si128(pairs, 8));
@@ -143,7 +142,7 @@ struct median_walk {
     // alias anything, so what the loop needs is held in locals.
     void exchange_rows(const u16* out, const u16* in)
     {
-        below += under_median(in) - under_median(out);
+        below += more_under_median(in, out);
         count* const counts = at_level;
         const int n = mask_width;
         for (int i = 0; i < n; ++i) {
