@@ -83,13 +83,13 @@ int sum16(const u16* counts)
     const __m128i two = _mm_add_epi32(pairs, _mm_srli_si128(pairs, 8));
     return _mm_cvtsi128_si32(_mm_add_epi32(two, _mm_srli_si128(two, 4)));
 }
-reach first_reaching(const std::uint8_t* counts, int target)
+inline __attribute__((always_inline)) reach first_reaching(const std::uint8_t* counts, int target)
 {
     const __m128i v = load(counts);
     return first_reaching(_mm_unpacklo_epi8(v, _mm_setzero_si128()), _mm_unpackhi_epi8(v, _mm_setzero_si128()),
                           target);
 }
-reach first_reaching(const u16* counts, int target)
+inline __attribute__((always_inline)) reach first_reaching(const u16* counts, int target)
 {
     return first_reaching(load(counts), load(counts + 8), target);
 }
@@ -137,19 +137,16 @@ struct median_walk {
         return _mm_cvtsi128_si32(_mm_add_epi32(two, _mm_srli_si128(two, 4)));
     }
 
-    // One row of the window leaves and another enters; where both hold the same level
-    // nothing changes, which saves a chain of counts of one busy level. Byte counts may
-    // alias anything, so what the loop needs is held in locals.
+    // One row of the window leaves and another enters. Byte counts may alias anything, so
+    // what the loop needs is held in locals.
     void exchange_rows(const u16* out, const u16* in)
     {
         below += more_under_median(in, out);
         count* const counts = at_level;
         const int n = mask_width;
         for (int i = 0; i < n; ++i) {
-            if (out[i] != in[i]) {
-                --counts[out[i]];
-                ++counts[in[i]];
-            }
+            --counts[out[i]];
+            ++counts[in[i]];
         }
     }
 
