@@ -6,8 +6,6 @@
 #include <emmintrin.h>
 
 #include <cstdint>
-#include <cstring>
-#include <memory>
 
 // The window snakes down one output column and up the next, so that each step exchanges
 // one row (or, between columns, one column) of samples, and a count per level follows the
@@ -23,9 +21,9 @@ namespace {
 using u16 = std::uint16_t;
 
 constexpr int levels = 65536;
-// Counts are 16-bit, so a mask may hold at most this many samples; up to 255 the counts
-// are bytes, which halves their memory.
-constexpr long long largest_mask = 65535;
+// Counts are 16-bit lanes, summed as signed ones, so a mask may hold at most this many
+// samples; up to 255 the counts are bytes, which halves their memory.
+constexpr long long largest_mask = 32767;
 constexpr int largest_byte_mask = 255;
 
 // Unsigned 16-bit lanes compare as signed ones once both sides are moved by 2^15.
