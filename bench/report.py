@@ -12,11 +12,16 @@ def per_item_ns(bench):
 
 
 def main(kit_json, native_txt, wine_txt):
+    # The fastest of the repetitions: the machine's noise only ever adds time.
+    fastest = {}
     with open(kit_json) as f:
-        runs = {b["name"]: b for b in json.load(f)["benchmarks"] if b.get("run_type", "iteration") == "iteration"}
+        for b in json.load(f)["benchmarks"]:
+            if b.get("run_type", "iteration") == "iteration":
+                name = b["run_name"] if "run_name" in b else b["name"]
+                fastest[name] = min(fastest.get(name, float("inf")), per_item_ns(b))
 
     def ns(name):
-        return per_item_ns(runs[name])
+        return fastest[name]
 
     print("Whole filter calls (native, one thread) against OpenCV CLAHE on CV_16U, clip 2, 8x8 tiles")
     print(f"{'preset':>6} {'ROI':>6} {'kyrlift ms':>11} {'CLAHE ms':>9} {'ratio':>6}")

@@ -250,9 +250,11 @@ TEST_P(forms_test, rank_filters_match_plain)
 
 TEST_P(forms_test, median_matches_plain)
 {
-    const mask masks[] = {{15, 15, 7, 7}, {1, 1, 0, 0}, {3, 3, 1, 1}, {5, 3, 0, 2}, {1, 9, 0, 8}, {11, 1, 10, 0},
-                          {9, 13, 4, 6}};
-    const size2 sizes[] = {{1, 1}, {7, 3}, {16, 5}, {17, 17}, {40, 9}};
+    // Up to 255 samples and more (the counts widen), and a mask taller than a strip.
+    const mask masks[] = {{15, 15, 7, 7}, {1, 1, 0, 0}, {3, 3, 1, 1},   {5, 3, 0, 2},
+                          {1, 9, 0, 8},   {11, 1, 10, 0}, {9, 13, 4, 6}, {17, 17, 16, 0}, {1, 129, 0, 64}};
+    // Heights beyond one strip of rows.
+    const size2 sizes[] = {{1, 1}, {7, 3}, {16, 5}, {17, 17}, {40, 9}, {6, 130}};
     // Levels over the whole range, few levels with many ties, one coarse bin and its
     // neighbours up to the top level, and magnitude-like levels crowded near 0.
     std::uniform_int_distribution<int> whole(0, 65535), few(0, 40), top(65000, 65535);
