@@ -4,7 +4,7 @@
 # several repetitions, as a busy machine only ever adds time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export WINEDEBUG=-all
+source scripts/wine_env.sh
 
 cmake --preset native >/dev/null
 cmake --build --preset native --target kit_bench filter_timing >/dev/null
