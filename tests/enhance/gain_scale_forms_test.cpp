@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -124,11 +125,19 @@ protected:
     std::mt19937 rng{20261221};
 };
 
-// Both results bit for bit, the spare samples included; names the first differing position.
-void expect_same_bits(const row& by_plain, const row& by_fast, const std::string& what)
+// Where two NaNs meet in a product, x86 passes on the first operand's, and the compiler
+// orders a product's operands as it likes, in the plain form as in the lanes: which NaN
+// comes out is no part of the result. Every other value must agree bit for bit.
+bool same_result(float a, float b)
+{
+    return bits_of(a) == bits_of(b) || (std::isnan(a) && std::isnan(b));
+}
+
+// Both results, the spare samples included; names the first differing position.
+void expect_same_results(const row& by_plain, const row& by_fast, const std::string& what)
 {
     for (std::size_t i = 0; i < by_plain.samples.size(); ++i)
-        if (bits_of(by_plain.samples[i]) != bits_of(by_fast.samples[i])) {
+        if (!same_result(by_plain.samples[i], by_fast.samples[i])) {
             ADD_FAILURE() << what << ": sample " << static_cast<int>(i) - lead << " is " << std::hex
                           << bits_of(by_fast.samples[i]) << ", plain " << bits_of(by_plain.samples[i]);
             return;
@@ -157,14 +166,14 @@ TEST_P(GainScaleForms, ScaleBetweenMatchesPlain)
                                 g.gain_span);
             fast.scale_between(in.v.at(), in.c.at(), in.mn.at(), in.mx.at(), out_fast.at(), count, g.min_gain,
                                g.gain_span);
-            expect_same_bits(out_plain, out_fast, what);
+            expect_same_results(out_plain, out_fast, what);
 
             gain_rows in_place = in;
             plain.scale_between(in.v.at(), in.c.at(), in.mn.at(), in.mx.at(), in.v.at(), count, g.min_gain,
                                 g.gain_span);
             fast.scale_between(in_place.v.at(), in_place.c.at(), in_place.mn.at(), in_place.mx.at(),
                                in_place.v.at(), count, g.min_gain, g.gain_span);
-            expect_same_bits(in.v, in_place.v, what + ", in place");
+            expect_same_results(in.v, in_place.v, what + ", in place");
         }
 }
 
@@ -184,7 +193,7 @@ TEST_P(GainScaleForms, ScaleAroundMedianMatchesPlain)
                                       g.median_gain, g.min_step, g.max_step);
             fast.scale_around_median(in.v.at(), in.c.at(), in.mn.at(), in.md.at(), in.mx.at(), out_fast.at(), count,
                                      g.median_gain, g.min_step, g.max_step);
-            expect_same_bits(out_plain, out_fast, what);
+            expect_same_results(out_plain, out_fast, what);
 
             gain_rows in_place = in;
             plain.scale_around_median(in.v.at(), in.c.at(), in.mn.at(), in.md.at(), in.mx.at(), in.v.at(), count,
@@ -192,7 +201,7 @@ TEST_P(GainScaleForms, ScaleAroundMedianMatchesPlain)
             fast.scale_around_median(in_place.v.at(), in_place.c.at(), in_place.mn.at(), in_place.md.at(),
                                      in_place.mx.at(), in_place.v.at(), count, g.median_gain, g.min_step,
                                      g.max_step);
-            expect_same_bits(in.v, in_place.v, what + ", in place");
+            expect_same_results(in.v, in_place.v, what + ", in place");
         }
 }
 
