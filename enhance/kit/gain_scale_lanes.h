@@ -54,8 +54,8 @@ void scale_around_median_lanes(const float* v, const float* c, const float* mn, 
         const auto low = lanes::load(mn + x);
         const auto mid = lanes::load(md + x);
         const auto high = lanes::load(mx + x);
-        const auto keeps = lanes::either(lanes::equal(high, low),
-                                         lanes::either(lanes::greater_equal(low, mid), lanes::greater_equal(mid, high)));
+        const auto out_of_order = lanes::either(lanes::greater_equal(low, mid), lanes::greater_equal(mid, high));
+        const auto keeps = lanes::either(lanes::equal(high, low), out_of_order);
         const auto d = lanes::sub(lanes::load(c + x), mid);
         const auto below = along<lanes>(d, step_down, lanes::sub(low, mid), gain_at_median);
         const auto above = along<lanes>(d, step_up, lanes::sub(high, mid), gain_at_median);
