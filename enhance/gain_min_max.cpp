@@ -1,6 +1,7 @@
 #include "gain_min_max.h"
 
 #include "kit/arith.h"
+#include "kit/gain_scale.h"
 #include "kit/rank_filter.h"
 #include "plane.h"
 #include "subband_region.h"
@@ -16,33 +17,17 @@ void scale_subband(const float* coef, const float* max_plane, const float* min_p
                    float* out, int step, const enh_subband_region& region, float min_gain, float max_gain)
 {
     const float gain_span = max_gain - min_gain;
-    for (int y = region.y; y < region.y + region.height; ++y) {
-        const float* v = enh_at(coef, step, 0, y);
-        const float* mx = enh_at(max_plane, step, 0, y);
-        const float* mn = enh_at(min_plane, step, 0, y);
-        const float* c = enh_at(magnitude_plane, step, 0, y);
-        float* o = enh_at(out, step, 0, y);
-        for (int x = region.x; x < region.x + region.width; ++x) {
-            // A flat neighbourhood keeps its coefficient bit for bit; a NaN extreme does not.
-            if (mx[x] == mn[x])
-                o[x] = v[x];
-            else
-                o[x] = enh_gain_between(c[x], mn[x], mx[x], min_gain, gain_span) * v[x];
-        }
-    }
+    for (int y = region.y; y < region.y + region.height; ++y)
+        kit::scale_between(enh_at(coef, step, region.x, y), enh_at(magnitude_plane, step, region.x, y),
+                           enh_at(min_plane, step, region.x, y), enh_at(max_plane, step, region.x, y),
+                           enh_at(out, step, region.x, y), region.width, min_gain, gain_span);
 }
 
 }  // namespace
 
-// One rounding per operation, the division before the multiplication by the distance
-// from the minimum: the gains must come out the same on every build.
 float enh_gain_between(float c, float mn, float mx, float min_gain, float gain_span)
 {
-    const float d = mx - mn;
-    const float q = gain_span / d;
-    const float e = c - mn;
-    const float p = q * e;
-    return p + min_gain;
+    return kit::gain_between(c, mn, mx, min_gain, gain_span);
 }
 
 int enh_gain_min_max(const float* coef, int width, int height, float* max_plane, float* min_plane,

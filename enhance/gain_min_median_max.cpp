@@ -2,6 +2,7 @@
 
 #include "kit/arith.h"
 #include "kit/convert.h"
+#include "kit/gain_scale.h"
 #include "kit/median.h"
 #include "kit/rank_filter.h"
 #include "kit/statistics.h"
@@ -81,21 +82,12 @@ void scale_subband(const planes& p, const enh_subband_region& region, const subb
 {
     const float min_step = gains.min_gain - gains.median_gain;
     const float max_step = gains.max_gain - gains.median_gain;
-    for (int y = region.y; y < region.y + region.height; ++y) {
-        const float* v = enh_at(p.coef, p.step, 0, y);
-        const float* c = enh_at(p.magnitude_plane, p.step, 0, y);
-        const float* mx = enh_at(p.max_plane, p.step, 0, y);
-        const float* mn = enh_at(p.min_plane, p.step, 0, y);
-        const float* md = enh_at(p.median_plane, p.step, 0, y);
-        float* o = enh_at(p.out, p.step, 0, y);
-        for (int x = region.x; x < region.x + region.width; ++x) {
-            if (enh_median_keeps(mn[x], md[x], mx[x]))
-                o[x] = v[x];
-            else
-                o[x] = enh_gain_around_median(c[x], mn[x], md[x], mx[x], gains.median_gain, min_step, max_step) *
-                       v[x];
-        }
-    }
+    const int step = p.step;
+    for (int y = region.y; y < region.y + region.height; ++y)
+        kit::scale_around_median(enh_at(p.coef, step, region.x, y), enh_at(p.magnitude_plane, step, region.x, y),
+                                 enh_at(p.min_plane, step, region.x, y), enh_at(p.median_plane, step, region.x, y),
+                                 enh_at(p.max_plane, step, region.x, y), enh_at(p.out, step, region.x, y),
+                                 region.width, gains.median_gain, min_step, max_step);
 }
 
 // Everything of one subband before the next begins: the later subbands overwrite the
@@ -111,29 +103,17 @@ void process_subband(const planes& p, const enh_subband_region& region, const su
     scale_subband(p, region, gains);
 }
 
-// ((d x gain_step) / span) + median_gain, one rounding per operation in that order.
-float along(float d, float gain_step, float span, float median_gain)
-{
-    const float product = d * gain_step;
-    const float quotient = product / span;
-    return quotient + median_gain;
-}
-
 }  // namespace
 
 bool enh_median_keeps(float mn, float md, float mx)
 {
-    return mx == mn || mn >= md || md >= mx;
+    return kit::median_keeps(mn, md, mx);
 }
 
-// A NaN distance takes the upper branch.
 float enh_gain_around_median(float c, float mn, float md, float mx, float median_gain, float min_step,
                              float max_step)
 {
-    const float d = c - md;
-    if (d < 0.0f)
-        return along(d, min_step, mn - md, median_gain);
-    return along(d, max_step, mx - md, median_gain);
+    return kit::gain_around_median(c, mn, md, mx, median_gain, min_step, max_step);
 }
 
 int enh_gain_min_median_max(const float* coef, int width, int height, float* max_plane, float* min_plane,

@@ -3,6 +3,7 @@
 #include "arith.h"
 #include "convert.h"
 #include "dwt.h"
+#include "gain_scale.h"
 #include "median.h"
 #include "mirror.h"
 #include "rank_filter.h"
@@ -33,6 +34,8 @@ constexpr forms plain_forms()
     f.median_u16 = plain::median_u16;
     f.dwt_forward = plain::dwt_forward;
     f.dwt_inverse = plain::dwt_inverse;
+    f.scale_between = plain::scale_between;
+    f.scale_around_median = plain::scale_around_median;
     return f;
 }
 
@@ -52,6 +55,8 @@ void install_sse2(forms& f)
     f.median_u16 = sse2::median_u16;
     f.dwt_forward = sse2::dwt_forward;
     f.dwt_inverse = sse2::dwt_inverse;
+    f.scale_between = sse2::scale_between;
+    f.scale_around_median = sse2::scale_around_median;
 }
 
 // The median keeps its SSE2 form: it counts, it does not compute lane-wide.
@@ -70,6 +75,8 @@ void install_avx2(forms& f)
     f.min_filter = avx2::min_filter;
     f.dwt_forward = avx2::dwt_forward;
     f.dwt_inverse = avx2::dwt_inverse;
+    f.scale_between = avx2::scale_between;
+    f.scale_around_median = avx2::scale_around_median;
 }
 
 forms active_forms = plain_forms();

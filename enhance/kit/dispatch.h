@@ -37,6 +37,10 @@ struct forms {
     void (*dwt_inverse)(const float* ll, int ll_step, const float* hl, int hl_step, const float* lh, int lh_step,
                         const float* hh, int hh_step, int width, int height, float* dst, int dst_step,
                         const dwt_state& state, unsigned char* buffer);
+    void (*scale_between)(const float* v, const float* c, const float* mn, const float* mx, float* out, int count,
+                          float min_gain, float gain_span);
+    void (*scale_around_median)(const float* v, const float* c, const float* mn, const float* md, const float* mx,
+                                float* out, int count, float median_gain, float min_step, float max_step);
 };
 
 // The plain forms, upgraded with every form up to `level` (tests compare them).

@@ -16,12 +16,18 @@ struct lanes {
     static void store(float* p, f32 v) { _mm256_storeu_ps(p, v); }
     static f32 all(float v) { return _mm256_set1_ps(v); }
     static f32 add(f32 a, f32 b) { return _mm256_add_ps(a, b); }
+    static f32 sub(f32 a, f32 b) { return _mm256_sub_ps(a, b); }
     static f32 mul(f32 a, f32 b) { return _mm256_mul_ps(a, b); }
+    static f32 div(f32 a, f32 b) { return _mm256_div_ps(a, b); }
     // a > b ? a : b and a < b ? a : b, lane by lane.
     static f32 max(f32 a, f32 b) { return _mm256_max_ps(a, b); }
     static f32 min(f32 a, f32 b) { return _mm256_min_ps(a, b); }
     static f32 less(f32 a, f32 b) { return _mm256_cmp_ps(a, b, _CMP_LT_OQ); }
     static f32 greater(f32 a, f32 b) { return _mm256_cmp_ps(a, b, _CMP_GT_OQ); }
+    // Ordered, as less and greater are: false wherever a NaN takes part.
+    static f32 equal(f32 a, f32 b) { return _mm256_cmp_ps(a, b, _CMP_EQ_OQ); }
+    static f32 greater_equal(f32 a, f32 b) { return _mm256_cmp_ps(a, b, _CMP_GE_OQ); }
+    static f32 either(f32 mask_a, f32 mask_b) { return _mm256_or_ps(mask_a, mask_b); }
     // mask ? a : b, the mask being all ones or all zeros in each lane.
     static f32 select(f32 mask, f32 a, f32 b) { return _mm256_blendv_ps(b, a, mask); }
     static f32 clear_sign(f32 a) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), a); }

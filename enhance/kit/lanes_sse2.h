@@ -16,12 +16,18 @@ struct lanes {
     static void store(float* p, f32 v) { _mm_storeu_ps(p, v); }
     static f32 all(float v) { return _mm_set1_ps(v); }
     static f32 add(f32 a, f32 b) { return _mm_add_ps(a, b); }
+    static f32 sub(f32 a, f32 b) { return _mm_sub_ps(a, b); }
     static f32 mul(f32 a, f32 b) { return _mm_mul_ps(a, b); }
+    static f32 div(f32 a, f32 b) { return _mm_div_ps(a, b); }
     // a > b ? a : b and a < b ? a : b, lane by lane.
     static f32 max(f32 a, f32 b) { return _mm_max_ps(a, b); }
     static f32 min(f32 a, f32 b) { return _mm_min_ps(a, b); }
     static f32 less(f32 a, f32 b) { return _mm_cmplt_ps(a, b); }
     static f32 greater(f32 a, f32 b) { return _mm_cmpgt_ps(a, b); }
+    // Ordered, as less and greater are: false wherever a NaN takes part.
+    static f32 equal(f32 a, f32 b) { return _mm_cmpeq_ps(a, b); }
+    static f32 greater_equal(f32 a, f32 b) { return _mm_cmpge_ps(a, b); }
+    static f32 either(f32 mask_a, f32 mask_b) { return _mm_or_ps(mask_a, mask_b); }
     // mask ? a : b, the mask being all ones or all zeros in each lane.
     static f32 select(f32 mask, f32 a, f32 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
     static f32 clear_sign(f32 a) { return _mm_andnot_ps(_mm_set1_ps(-0.0f), a); }

@@ -20,7 +20,11 @@
     void max_filter(const float* src, int src_step, float* dst, int dst_step, int width, int height,              \
                     int mask_width, int mask_height, int anchor_x, int anchor_y);                                  \
     void min_filter(const float* src, int src_step, float* dst, int dst_step, int width, int height,              \
-                    int mask_width, int mask_height, int anchor_x, int anchor_y);
+                    int mask_width, int mask_height, int anchor_x, int anchor_y);                                  \
+    void scale_between(const float* v, const float* c, const float* mn, const float* mx, float* out, int count,   \
+                       float min_gain, float gain_span);                                                           \
+    void scale_around_median(const float* v, const float* c, const float* mn, const float* md, const float* mx,  \
+                             float* out, int count, float median_gain, float min_step, float max_step);
 
 namespace kit {
 
