@@ -270,43 +270,48 @@ int max_min_strip_width(int width, int mask_width, int mask_height, int floats)
     return strip >= 1 && strip + mask_width - 1 >= n ? strip : 0;
 }
 
-// Input rows 0 .. m + count - 2 at the lane block of column x; rows i < count of `high` and
-// `low` get the extremes of input rows i .. i + m - 1: the suffix of the block from row i
-// on, joined with the prefix of the next block up to row m + i - 1.
-template <class lanes>
+// Input rows 0 .. m + count - 2 at the `blocks` lane blocks from column x on; rows i <
+// count of `high` and `low` get the extremes of input rows i .. i + m - 1: the suffix of
+// the block from row i on, joined with the prefix of the next block up to row m + i - 1.
+template <class lanes, int blocks>
 void max_min_down(const float* src, int src_step, int x, int m, int count, float* high, float* low, int stride)
 {
     using up = extreme<lanes, true>;
     using down = extreme<lanes, false>;
-    auto input = [&](int r) { return lanes::load(row_at(src, src_step, r) + x); };
-    float* const high_x = high + x;
-    float* const low_x = low + x;
-
-    auto v = input(m - 1);
-    auto hi = up::of(v, up::neutral());
-    auto lo = down::of(v, down::neutral());
-    lanes::store(high_x + (m - 1) * stride, hi);
-    lanes::store(low_x + (m - 1) * stride, lo);
+    using f32 = typename lanes::f32;
+    constexpr int n = lanes::width;
+    f32 hi[blocks], lo[blocks];
+    auto take = [&](int r, bool first) {
+        const float* in = row_at(src, src_step, r) + x;
+        for (int b = 0; b < blocks; ++b) {
+            const f32 v = lanes::load(in + b * n);
+            hi[b] = up::of(v, first ? up::neutral() : hi[b]);
+            lo[b] = down::of(v, first ? down::neutral() : lo[b]);
+        }
+    };
+    auto keep = [&](int i) {
+        for (int b = 0; b < blocks; ++b) {
+            lanes::store(high + i * stride + x + b * n, hi[b]);
+            lanes::store(low + i * stride + x + b * n, lo[b]);
+        }
+    };
+    auto join = [&](int i) {
+        for (int b = 0; b < blocks; ++b) {
+            float* const h = high + i * stride + x + b * n;
+            float* const l = low + i * stride + x + b * n;
+            lanes::store(h, up::of(lanes::load(h), hi[b]));
+            lanes::store(l, down::of(lanes::load(l), lo[b]));
+        }
+    };
+    take(m - 1, true);
+    keep(m - 1);
     for (int i = m - 2; i >= 0; --i) {
-        v = input(i);
-        hi = up::of(v, hi);
-        lo = down::of(v, lo);
-        lanes::store(high_x + i * stride, hi);
-        lanes::store(low_x + i * stride, lo);
+        take(i, false);
+        keep(i);
     }
-    if (count < 2)
-        return;
-    v = input(m);
-    hi = up::of(v, up::neutral());
-    lo = down::of(v, down::neutral());
-    for (int i = 1;;) {
-        lanes::store(high_x + i * stride, up::of(lanes::load(high_x + i * stride), hi));
-        lanes::store(low_x + i * stride, down::of(lanes::load(low_x + i * stride), lo));
-        if (++i == count)
-            return;
-        v = input(m + i - 1);
-        hi = up::of(v, hi);
-        lo = down::of(v, lo);
+    for (int i = 1; i < count; ++i) {
+        take(m + i - 1, i == 1);
+        join(i);
     }
 }
 
@@ -422,20 +427,11 @@ void max_min_strip(const float* src, int src_step, float* max_dst, int max_step,
     for (int block = 0; block < height; block += m) {
         const int count = height - block < m ? height - block : m;
         const float* rows = row_at(src, src_step, block);
-        // The next block's new input rows and its output rows, on their way meanwhile: the
-        // strips are too narrow for the hardware to foresee them.
-        for (int r = 2 * m - 1; r < 3 * m - 1 && block + r < height + m - 1; ++r)
-            for (int x = 0; x < columns; x += 16)
-                __builtin_prefetch(row_at(rows, src_step, r) + x);
-        for (int r = block + m; r < block + 2 * m && r < height; ++r)
-            for (int x = 0; x < strip; x += 16) {
-                __builtin_prefetch(row_at(max_dst, max_step, r) + x, 1);
-                __builtin_prefetch(row_at(min_dst, min_step, r) + x, 1);
-            }
-        // The last lane block ends at the last column; where it overlaps the one before, it
-        // computes the same extremes again.
-        for (int x = 0; x < columns; x += n)
-            max_min_down<lanes>(rows, src_step, x < columns - n ? x : columns - n, m, count, high, low, stride);
+        int x = 0;
+        for (; x + 2 * n <= columns; x += 2 * n)
+            max_min_down<lanes, 2>(rows, src_step, x, m, count, high, low, stride);
+        for (; x < columns; x += n)
+            max_min_down<lanes, 1>(rows, src_step, x < columns - n ? x : columns - n, m, count, high, low, stride);
         float* const max_rows = row_at(max_dst, max_step, block);
         float* const min_rows = row_at(min_dst, min_step, block);
         if (mask_width == 16) {
