@@ -241,13 +241,10 @@ bool rank_filter_lanes(const float* src, int src_step, float* dst, int dst_step,
 
 
 // --- both extremes of the same samples ---------------------------------------------------
-// The same blocks down the columns, both extremes from one load of each sample, one lane
-// block of columns at a time down a block of rows, so that the running suffix and prefix
-// stay in registers; the scratch then holds only the column extremes of the block's rows.
-
-// Floats of scratch that a strip should keep to, so that it stays in the first-level cache
-// beside the rows being read.
-constexpr int max_min_cached_floats = 6144;
+// The same blocks down the columns, both extremes from one load of each sample, two lane
+// blocks of columns at a time down a block of rows, so that the running suffixes and
+// prefixes stay in registers; the scratch then holds only the column extremes of the
+// block's rows. Along the rows, masks 13 to 16 wide take loops made for them.
 
 // Scratch rows start on cache lines and leave room for a lane block after the columns.
 template <class lanes>
@@ -256,12 +253,13 @@ int max_min_stride(int columns)
     return (columns + lanes::width + 15) / 16 * 16;
 }
 
-// Widest strip whose scratch fits `floats`, 0 when none does with a lane block of columns.
+// Widest strip whose scratch fits, 0 when none does with a lane block of columns. Wide
+// strips keep the runs along the plane's rows long, which the memory serves best.
 template <class lanes>
-int max_min_strip_width(int width, int mask_width, int mask_height, int floats)
+int max_min_strip_width(int width, int mask_width, int mask_height)
 {
     constexpr int n = lanes::width;
-    const int columns = floats / (2 * mask_height) / 16 * 16 - n;
+    const int columns = rank_scratch_floats / (2 * mask_height) / 16 * 16 - n;
     int strip = columns - (mask_width - 1);
     if (strip > n)
         strip = round_down_to_lanes<lanes>(strip);
@@ -436,7 +434,7 @@ void max_min_strip(const float* src, int src_step, float* max_dst, int max_step,
         float* const min_rows = row_at(min_dst, min_step, block);
         if (mask_width == 16) {
             max_min_along_by_eights<lanes>(high, low, stride, count, strip, max_rows, max_step, min_rows, min_step);
-        } else if (mask_width >= 13 && mask_width <= 16) {
+        } else if (mask_width >= 13 && mask_width < 16) {
             max_min_along_by_fours<lanes>(high, low, stride, count, strip, mask_width, max_rows, max_step, min_rows,
                                           min_step);
         } else {
@@ -454,9 +452,7 @@ bool max_min_filter_lanes(const float* src, int src_step, float* max_dst, int ma
                           int anchor_y)
 {
     constexpr int n = lanes::width;
-    int widest = max_min_strip_width<lanes>(width, mask_width, mask_height, max_min_cached_floats);
-    if (widest < 4 * n && widest < width)
-        widest = max_min_strip_width<lanes>(width, mask_width, mask_height, rank_scratch_floats);
+    const int widest = max_min_strip_width<lanes>(width, mask_width, mask_height);
     if (widest == 0)
         return false;
     // Strips of equal width, the last moved left to end at the plane's edge.
@@ -466,7 +462,10 @@ bool max_min_filter_lanes(const float* src, int src_step, float* max_dst, int ma
         strip = (strip + n - 1) / n * n;
     if (strip > widest || strip + mask_width - 1 < n)
         strip = widest;
-    alignas(64) float scratch[rank_scratch_floats] = {};
+    // Only the rows in use are cleared: beyond its columns a row is read, though never
+    // for an output, and should hold numbers.
+    alignas(64) float scratch[rank_scratch_floats];
+    std::memset(scratch, 0, sizeof(float) * mask_height * 2 * max_min_stride<lanes>(strip + mask_width - 1));
     const float* origin = row_at(src, src_step, -anchor_y) - anchor_x;
     for (int x = 0; x < width; x += strip) {
         const int at = x < width - strip ? x : width - strip;
