@@ -130,6 +130,22 @@ void kit_rank(benchmark::State& state)
 BENCHMARK_TEMPLATE(kit_rank, true)->Args({morphology_size, 16})->Args({region_size, 15});
 BENCHMARK_TEMPLATE(kit_rank, false)->Args({morphology_size, 16})->Args({region_size, 15});
 
+// Both extremes of the same plane in one call, as the gain algorithms take them.
+void kit_max_min(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0)), mask = static_cast<int>(state.range(1));
+    float_plane src(size), high(size), low(size);
+    const int out = size - mask + 1, anchor = 7;
+    const float* first = src.data() + anchor * (src.step / 4) + anchor;
+    for (auto _ : state) {
+        kit::max_min_filter(first, src.step, high.data(), high.step, low.data(), low.step, out, out, mask, mask,
+                            anchor, anchor);
+        benchmark::ClobberMemory();
+    }
+    items(state, double(out) * out);
+}
+BENCHMARK(kit_max_min)->Args({morphology_size, 16})->Args({region_size, 15});
+
 template <bool largest>
 void opencv_rank(benchmark::State& state)
 {

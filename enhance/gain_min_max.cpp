@@ -41,10 +41,9 @@ int enh_gain_min_max(const float* coef, int width, int height, float* max_plane,
     const float* centre = enh_at(magnitude_plane, step, anchor, anchor);
     const int out_width = width - (mask - 1);
     const int out_height = height - (mask - 1);
-    kit::max_filter(centre, step, enh_at(max_plane, step, anchor, anchor), step, out_width, out_height, mask, mask,
-                    anchor, anchor);
-    kit::min_filter(centre, step, enh_at(min_plane, step, anchor, anchor), step, out_width, out_height, mask, mask,
-                    anchor, anchor);
+    kit::max_min_filter(centre, step, enh_at(max_plane, step, anchor, anchor), step,
+                        enh_at(min_plane, step, anchor, anchor), step, out_width, out_height, mask, mask, anchor,
+                        anchor);
 
     // Every magnitude and extreme is in place before the first coefficient is scaled, so
     // `out` may be `coef`.

@@ -72,10 +72,9 @@ void local_extremes(const planes& p, const enh_subband_region& region)
     const float* centre = enh_at(p.magnitude_plane, step, region.x + anchor, region.y + anchor);
     const int out_width = region.width - (mask - 1);
     const int out_height = region.height - (mask - 1);
-    kit::max_filter(centre, step, enh_at(p.max_plane, step, region.x + anchor, region.y + anchor), step, out_width,
-                    out_height, mask, mask, anchor, anchor);
-    kit::min_filter(centre, step, enh_at(p.min_plane, step, region.x + anchor, region.y + anchor), step, out_width,
-                    out_height, mask, mask, anchor, anchor);
+    kit::max_min_filter(centre, step, enh_at(p.max_plane, step, region.x + anchor, region.y + anchor), step,
+                        enh_at(p.min_plane, step, region.x + anchor, region.y + anchor), step, out_width,
+                        out_height, mask, mask, anchor, anchor);
 }
 
 void scale_subband(const planes& p, const enh_subband_region& region, const subband_gains& gains)

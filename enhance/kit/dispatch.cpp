@@ -31,6 +31,7 @@ constexpr forms plain_forms()
     f.min_max = plain::min_max;
     f.max_filter = plain::max_filter;
     f.min_filter = plain::min_filter;
+    f.max_min_filter = plain::max_min_filter;
     f.median_u16 = plain::median_u16;
     f.dwt_forward = plain::dwt_forward;
     f.dwt_inverse = plain::dwt_inverse;
@@ -52,6 +53,7 @@ void install_sse2(forms& f)
     f.min_max = sse2::min_max;
     f.max_filter = sse2::max_filter;
     f.min_filter = sse2::min_filter;
+    f.max_min_filter = sse2::max_min_filter;
     f.median_u16 = sse2::median_u16;
     f.dwt_forward = sse2::dwt_forward;
     f.dwt_inverse = sse2::dwt_inverse;
@@ -73,6 +75,7 @@ void install_avx2(forms& f)
     f.min_max = avx2::min_max;
     f.max_filter = avx2::max_filter;
     f.min_filter = avx2::min_filter;
+    f.max_min_filter = avx2::max_min_filter;
     f.dwt_forward = avx2::dwt_forward;
     f.dwt_inverse = avx2::dwt_inverse;
     f.scale_between = avx2::scale_between;

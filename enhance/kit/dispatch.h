@@ -29,6 +29,9 @@ struct forms {
                        int mask_width, int mask_height, int anchor_x, int anchor_y);
     void (*min_filter)(const float* src, int src_step, float* dst, int dst_step, int width, int height,
                        int mask_width, int mask_height, int anchor_x, int anchor_y);
+    void (*max_min_filter)(const float* src, int src_step, float* max_dst, int max_step, float* min_dst,
+                           int min_step, int width, int height, int mask_width, int mask_height, int anchor_x,
+                           int anchor_y);
     void (*median_u16)(const std::uint16_t* src, int src_step, std::uint16_t* dst, int dst_step, int width,
                        int height, int mask_width, int mask_height, int anchor_x, int anchor_y);
     void (*dwt_forward)(const float* src, int src_step, float* ll, int ll_step, float* hl, int hl_step, float* lh,

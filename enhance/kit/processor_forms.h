@@ -17,6 +17,9 @@
     void add_const_in_place(float value, float* image, int step, int width, int height);                          \
     void mul_const_in_place(float value, float* image, int step, int width, int height);                          \
     void min_max(const float* src, int step, int width, int height, float* min, float* max);                      \
+    void max_min_filter(const float* src, int src_step, float* max_dst, int max_step, float* min_dst,             \
+                        int min_step, int width, int height, int mask_width, int mask_height, int anchor_x,       \
+                        int anchor_y);                                                                             \
     void max_filter(const float* src, int src_step, float* dst, int dst_step, int width, int height,              \
                     int mask_width, int mask_height, int anchor_x, int anchor_y);                                  \
     void min_filter(const float* src, int src_step, float* dst, int dst_step, int width, int height,              \

@@ -10,6 +10,8 @@ void max_filter(const float* src, int src_step, float* dst, int dst_step, int wi
                 int mask_height, int anchor_x, int anchor_y);
 void min_filter(const float* src, int src_step, float* dst, int dst_step, int width, int height, int mask_width,
                 int mask_height, int anchor_x, int anchor_y);
+void max_min_filter(const float* src, int src_step, float* max_dst, int max_step, float* min_dst, int min_step,
+                    int width, int height, int mask_width, int mask_height, int anchor_x, int anchor_y);
 }  // namespace plain
 
 // dst(x, y) = the largest of src(x - anchor_x + i, y - anchor_y + j) over the mask,
@@ -29,6 +31,16 @@ inline void min_filter(const float* src, int src_step, float* dst, int dst_step,
                        int mask_width, int mask_height, int anchor_x, int anchor_y)
 {
     active().min_filter(src, src_step, dst, dst_step, width, height, mask_width, mask_height, anchor_x, anchor_y);
+}
+
+// max_filter into max_dst and min_filter into min_dst, of the same samples: the fast forms
+// read each sample once for both.
+inline void max_min_filter(const float* src, int src_step, float* max_dst, int max_step, float* min_dst,
+                           int min_step, int width, int height, int mask_width, int mask_height, int anchor_x,
+                           int anchor_y)
+{
+    active().max_min_filter(src, src_step, max_dst, max_step, min_dst, min_step, width, height, mask_width,
+                            mask_height, anchor_x, anchor_y);
 }
 
 }  // namespace kit

@@ -104,10 +104,14 @@ void combine(const float* from, const int* offsets, float* to, int count)
 {
     using op = extreme<lanes, largest>;
     constexpr int n = lanes::width;
+    // Local starts, so that the stores into `to` do not make every load reread `offsets`.
+    const float* starts[windows];
+    for (int w = 0; w < windows; ++w)
+        starts[w] = from + offsets[w];
     auto block = [&](int i) {
-        auto e = lanes::load(from + i + offsets[0]);
+        auto e = lanes::load(starts[0] + i);
         for (int w = 1; w < windows; ++w)
-            e = op::of(lanes::load(from + i + offsets[w]), e);
+            e = op::of(lanes::load(starts[w] + i), e);
         return e;
     };
     int i = 0;
@@ -139,26 +143,45 @@ void combine_windows(const float* from, const int* offsets, int windows, float* 
 // lane block after them); out[i] = extreme of columns[i .. i + mask_width - 1]. Each pass
 // joins up to four windows of `span` samples, so a mask of up to 16 takes two passes, the
 // first into `line`, and one of up to 4 takes one.
+// Along `count` rows at once: row r of `columns` (stride in floats) holds strip +
+// mask_width - 1 column extremes (and room for a lane block after them); row r of `out`
+// gets the extremes of columns[i .. i + mask_width - 1]. Each pass joins up to four
+// windows of `span` samples, so a mask of up to 16 takes two passes, the first into
+// `lines`, and one of up to 4 takes one. Each pass runs over all the rows before the next
+// reads them back, so that no load waits for a store still on its way.
 template <class lanes, bool largest>
-void reduce_along(const float* columns, float* line, int strip, int mask_width, float* out)
+void reduce_rows_along(const float* columns, int columns_stride, float* lines, int lines_stride, int count,
+                       int strip, int mask_width, float* out, int out_step)
 {
     constexpr int most = 4;
     int span = 1;
     int valid = strip + mask_width - 1;
     const float* from = columns;
+    int from_stride = columns_stride;
     while ((mask_width + span - 1) / span > most) {
         const int windows = mask_width / span < most ? mask_width / span : most;
         const int offsets[most] = {0, span, 2 * span, 3 * span};
         valid -= (windows - 1) * span;
-        combine_windows<lanes, largest, false>(from, offsets, windows, line, valid);
-        from = line;
+        for (int r = 0; r < count; ++r)
+            combine_windows<lanes, largest, false>(from + r * from_stride, offsets, windows,
+                                                   lines + r * lines_stride, valid);
+        from = lines;
+        from_stride = lines_stride;
         span *= windows;
     }
     // The last window starts at mask_width - span, overlapping the one before it.
     const int windows = (mask_width + span - 1) / span;
     int offsets[most] = {0, span, 2 * span, 3 * span};
     offsets[windows - 1] = mask_width - span;
-    combine_windows<lanes, largest, true>(from, offsets, windows, out, strip);
+    for (int r = 0; r < count; ++r)
+        combine_windows<lanes, largest, true>(from + r * from_stride, offsets, windows, row_at(out, out_step, r),
+                                              strip);
+}
+
+template <class lanes, bool largest>
+void reduce_along(const float* columns, float* line, int strip, int mask_width, float* out)
+{
+    reduce_rows_along<lanes, largest>(columns, 0, line, 0, 1, strip, mask_width, out, 0);
 }
 
 template <class lanes, bool largest>
@@ -212,6 +235,242 @@ bool rank_filter_lanes(const float* src, int src_step, float* dst, int dst_step,
         const int strip = width - x < widest ? width - x : widest;
         rank_strip<lanes, largest>(origin + x, src_step, dst + x, dst_step, strip, height, mask_width, mask_height,
                                    scratch);
+    }
+    return true;
+}
+
+
+// --- both extremes of the same samples ---------------------------------------------------
+// The same blocks down the columns, both extremes from one load of each sample, two lane
+// blocks of columns at a time down a block of rows, so that the running suffixes and
+// prefixes stay in registers; the scratch then holds only the column extremes of the
+// block's rows. Along the rows, masks 13 to 16 wide take loops made for them.
+
+// Scratch rows start on cache lines and leave room for a lane block after the columns.
+template <class lanes>
+int max_min_stride(int columns)
+{
+    return (columns + lanes::width + 15) / 16 * 16;
+}
+
+// Widest strip whose scratch fits, 0 when none does with a lane block of columns. Wide
+// strips keep the runs along the plane's rows long, which the memory serves best.
+template <class lanes>
+int max_min_strip_width(int width, int mask_width, int mask_height)
+{
+    constexpr int n = lanes::width;
+    const int columns = rank_scratch_floats / (2 * mask_height) / 16 * 16 - n;
+    int strip = columns - (mask_width - 1);
+    if (strip > n)
+        strip = round_down_to_lanes<lanes>(strip);
+    if (strip > width)
+        strip = width;
+    return strip >= 1 && strip + mask_width - 1 >= n ? strip : 0;
+}
+
+// Input rows 0 .. m + count - 2 at the `blocks` lane blocks from column x on; rows i <
+// count of `high` and `low` get the extremes of input rows i .. i + m - 1: the suffix of
+// the block from row i on, joined with the prefix of the next block up to row m + i - 1.
+template <class lanes, int blocks>
+void max_min_down(const float* src, int src_step, int x, int m, int count, float* high, float* low, int stride)
+{
+    using up = extreme<lanes, true>;
+    using down = extreme<lanes, false>;
+    using f32 = typename lanes::f32;
+    constexpr int n = lanes::width;
+    f32 hi[blocks], lo[blocks];
+    auto take = [&](int r, bool first) {
+        const float* in = row_at(src, src_step, r) + x;
+        for (int b = 0; b < blocks; ++b) {
+            const f32 v = lanes::load(in + b * n);
+            hi[b] = up::of(v, first ? up::neutral() : hi[b]);
+            lo[b] = down::of(v, first ? down::neutral() : lo[b]);
+        }
+    };
+    auto keep = [&](int i) {
+        for (int b = 0; b < blocks; ++b) {
+            lanes::store(high + i * stride + x + b * n, hi[b]);
+            lanes::store(low + i * stride + x + b * n, lo[b]);
+        }
+    };
+    auto join = [&](int i) {
+        for (int b = 0; b < blocks; ++b) {
+            float* const h = high + i * stride + x + b * n;
+            float* const l = low + i * stride + x + b * n;
+            lanes::store(h, up::of(lanes::load(h), hi[b]));
+            lanes::store(l, down::of(lanes::load(l), lo[b]));
+        }
+    };
+    take(m - 1, true);
+    keep(m - 1);
+    for (int i = m - 2; i >= 0; --i) {
+        take(i, false);
+        keep(i);
+    }
+    for (int i = 1; i < count; ++i) {
+        take(m + i - 1, i == 1);
+        join(i);
+    }
+}
+
+// Along the rows of a block for a mask 13 to 16 wide: windows of four samples, then four
+// of them, the last overlapping the third; each loop takes the rows of both extremes.
+// `high` and `low` hold `count` rows of strip + mask_width - 1 column extremes (and room
+// for a lane block after them), `stride` floats apart; the windows of four replace them.
+template <class lanes>
+void max_min_along_by_fours(float* high, float* low, int stride, int count, int strip, int mask_width,
+                            float* max_dst, int max_step, float* min_dst, int min_step)
+{
+    using up = extreme<lanes, true>;
+    using down = extreme<lanes, false>;
+    constexpr int n = lanes::width;
+    auto four = [](auto op, const float* p, int a, int b, int c, int d) {
+        return op.of(lanes::load(p + d), op.of(lanes::load(p + c), op.of(lanes::load(p + b), lanes::load(p + a))));
+    };
+    // Each block reads its own samples and the three after it, not yet replaced.
+    const int windows = strip + mask_width - 4;
+    for (int r = 0; r < count; ++r) {
+        float* const h = high + r * stride;
+        float* const l = low + r * stride;
+        for (int i = 0; i < windows; i += n) {
+            lanes::store(h + i, four(up(), h + i, 0, 1, 2, 3));
+            lanes::store(l + i, four(down(), l + i, 0, 1, 2, 3));
+        }
+    }
+    const int last = mask_width - 4;
+    for (int r = 0; r < count; ++r) {
+        const float* const h = high + r * stride;
+        const float* const l = low + r * stride;
+        float* const h_out = row_at(max_dst, max_step, r);
+        float* const l_out = row_at(min_dst, min_step, r);
+        int i = 0;
+        for (; i + n <= strip; i += n) {
+            lanes::store(h_out + i, four(up(), h + i, 0, 4, 8, last));
+            lanes::store(l_out + i, four(down(), l + i, 0, 4, 8, last));
+        }
+        if (i < strip) {
+            float rest[n];
+            lanes::store(rest, four(up(), h + i, 0, 4, 8, last));
+            std::memcpy(h_out + i, rest, sizeof(float) * (strip - i));
+            lanes::store(rest, four(down(), l + i, 0, 4, 8, last));
+            std::memcpy(l_out + i, rest, sizeof(float) * (strip - i));
+        }
+    }
+}
+
+// Along the rows of a block for a mask 16 wide, in one pass: out(x) joins the windows of
+// eight at x and x + 8, and the one at x + 8 serves again `lag` lane blocks later, so each
+// lane block takes two windows of four and two joins. `high` and `low` as above.
+template <class lanes>
+void max_min_along_by_eights(const float* high, const float* low, int stride, int count, int strip,
+                             float* max_dst, int max_step, float* min_dst, int min_step)
+{
+    using up = extreme<lanes, true>;
+    using down = extreme<lanes, false>;
+    using f32 = typename lanes::f32;
+    constexpr int n = lanes::width;
+    constexpr int lag = 8 / n;
+    auto eight = [](auto op, const float* p) {
+        const f32 a = op.of(lanes::load(p + 3), op.of(lanes::load(p + 2), op.of(lanes::load(p + 1), lanes::load(p))));
+        const f32 b = op.of(lanes::load(p + 7), op.of(lanes::load(p + 6), op.of(lanes::load(p + 5), lanes::load(p + 4))));
+        return op.of(a, b);
+    };
+    for (int r = 0; r < count; ++r) {
+        const float* const h = high + r * stride;
+        const float* const l = low + r * stride;
+        float* const h_out = row_at(max_dst, max_step, r);
+        float* const l_out = row_at(min_dst, min_step, r);
+        f32 h_later[lag], l_later[lag];
+        for (int k = 0; k < lag; ++k) {
+            h_later[k] = eight(up(), h + k * n);
+            l_later[k] = eight(down(), l + k * n);
+        }
+        for (int i = 0; i < strip; i += n) {
+            const f32 h8 = eight(up(), h + i + 8);
+            const f32 l8 = eight(down(), l + i + 8);
+            const f32 h_max = up::of(h_later[0], h8);
+            const f32 l_min = down::of(l_later[0], l8);
+            for (int k = 0; k + 1 < lag; ++k) {
+                h_later[k] = h_later[k + 1];
+                l_later[k] = l_later[k + 1];
+            }
+            h_later[lag - 1] = h8;
+            l_later[lag - 1] = l8;
+            if (i + n <= strip) {
+                lanes::store(h_out + i, h_max);
+                lanes::store(l_out + i, l_min);
+            } else {
+                float rest[n];
+                lanes::store(rest, h_max);
+                std::memcpy(h_out + i, rest, sizeof(float) * (strip - i));
+                lanes::store(rest, l_min);
+                std::memcpy(l_out + i, rest, sizeof(float) * (strip - i));
+            }
+        }
+    }
+}
+
+template <class lanes>
+void max_min_strip(const float* src, int src_step, float* max_dst, int max_step, float* min_dst, int min_step,
+                   int strip, int height, int mask_width, int mask_height, float* scratch)
+{
+    constexpr int n = lanes::width;
+    const int columns = strip + mask_width - 1;
+    // The rows of the two extremes alternate: two planes a multiple of 4 KB apart would
+    // make loads of one wait for stores to the other.
+    const int stride = 2 * max_min_stride<lanes>(columns);
+    const int m = mask_height;
+    float* const high = scratch;
+    float* const low = scratch + stride / 2;
+    for (int block = 0; block < height; block += m) {
+        const int count = height - block < m ? height - block : m;
+        const float* rows = row_at(src, src_step, block);
+        int x = 0;
+        for (; x + 2 * n <= columns; x += 2 * n)
+            max_min_down<lanes, 2>(rows, src_step, x, m, count, high, low, stride);
+        for (; x < columns; x += n)
+            max_min_down<lanes, 1>(rows, src_step, x < columns - n ? x : columns - n, m, count, high, low, stride);
+        float* const max_rows = row_at(max_dst, max_step, block);
+        float* const min_rows = row_at(min_dst, min_step, block);
+        if (mask_width == 16) {
+            max_min_along_by_eights<lanes>(high, low, stride, count, strip, max_rows, max_step, min_rows, min_step);
+        } else if (mask_width >= 13 && mask_width < 16) {
+            max_min_along_by_fours<lanes>(high, low, stride, count, strip, mask_width, max_rows, max_step, min_rows,
+                                          min_step);
+        } else {
+            reduce_rows_along<lanes, true>(high, stride, high, stride, count, strip, mask_width, max_rows, max_step);
+            reduce_rows_along<lanes, false>(low, stride, low, stride, count, strip, mask_width, min_rows, min_step);
+        }
+    }
+}
+
+// Returns false, writing nothing, when the mask is too large for the scratch or the plane
+// and mask are narrower than a lane block.
+template <class lanes>
+bool max_min_filter_lanes(const float* src, int src_step, float* max_dst, int max_step, float* min_dst,
+                          int min_step, int width, int height, int mask_width, int mask_height, int anchor_x,
+                          int anchor_y)
+{
+    constexpr int n = lanes::width;
+    const int widest = max_min_strip_width<lanes>(width, mask_width, mask_height);
+    if (widest == 0)
+        return false;
+    // Strips of equal width, the last moved left to end at the plane's edge.
+    const int strips = (width + widest - 1) / widest;
+    int strip = (width + strips - 1) / strips;
+    if (strip > n)
+        strip = (strip + n - 1) / n * n;
+    if (strip > widest || strip + mask_width - 1 < n)
+        strip = widest;
+    // Only the rows in use are cleared: beyond its columns a row is read, though never
+    // for an output, and should hold numbers.
+    alignas(64) float scratch[rank_scratch_floats];
+    std::memset(scratch, 0, sizeof(float) * mask_height * 2 * max_min_stride<lanes>(strip + mask_width - 1));
+    const float* origin = row_at(src, src_step, -anchor_y) - anchor_x;
+    for (int x = 0; x < width; x += strip) {
+        const int at = x < width - strip ? x : width - strip;
+        max_min_strip<lanes>(origin + at, src_step, max_dst + at, max_step, min_dst + at, min_step, strip, height,
+                             mask_width, mask_height, scratch);
     }
     return true;
 }

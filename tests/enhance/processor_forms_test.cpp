@@ -220,11 +220,25 @@ plane<T> filtered(plane<T>& src, const mask& m, const size2& s, Filter filter)
     return dst;
 }
 
+// Both extremes in one call, into planes of different row steps; the padding of each must
+// stay untouched.
+std::vector<plane<float>> filtered_both(plane<float>& src, const mask& m, const size2& s,
+                                        decltype(kit::forms::max_min_filter) filter)
+{
+    std::vector<plane<float>> dst{plane<float>(s.width, s.height), plane<float>(s.width, s.height, 11)};
+    for (plane<float>& p : dst)
+        for (float& v : p.data)
+            v = 77.0f;
+    filter(src.at(m.anchor_x, m.anchor_y), src.step, dst[0].at(0, 0), dst[0].step, dst[1].at(0, 0), dst[1].step,
+           s.width, s.height, m.width, m.height, m.anchor_x, m.anchor_y);
+    return dst;
+}
+
 TEST_P(forms_test, rank_filters_match_plain)
 {
-    const mask masks[] = {{16, 16, 7, 7}, {15, 15, 7, 7}, {1, 1, 0, 0}, {3, 5, 2, 0}, {2, 9, 0, 8},
-                          {7, 1, 3, 0},   {31, 4, 30, 1}};
-    const size2 sizes[] = {{1, 1}, {5, 3}, {8, 2}, {17, 9}, {33, 20}, {100, 37}, {2220, 3}};
+    const mask masks[] = {{16, 16, 7, 7}, {15, 15, 7, 7}, {1, 1, 0, 0},  {3, 5, 2, 0},   {2, 9, 0, 8},
+                          {7, 1, 3, 0},   {31, 4, 30, 1}, {13, 3, 0, 2}, {14, 16, 13, 15}};
+    const size2 sizes[] = {{1, 1}, {5, 3}, {8, 2}, {17, 9}, {33, 20}, {100, 37}, {541, 40}, {2220, 3}};
     // Tall masks narrow the strips (one or more whole lanes, or fewer columns than a lane);
     // the last is too tall for any strip.
     const mask tall[] = {{5, 200, 4, 100}, {76, 200, 40, 199}, {3, 9000, 1, 4500}};
@@ -238,6 +252,10 @@ TEST_P(forms_test, rank_filters_match_plain)
                 << "max " << m.width << " x " << m.height << " on " << s.width << " x " << s.height;
             EXPECT_TRUE(filtered(src, m, s, plain.min_filter) == filtered(src, m, s, fast.min_filter))
                 << "min " << m.width << " x " << m.height << " on " << s.width << " x " << s.height;
+            const auto by_plain = filtered_both(src, m, s, plain.max_min_filter);
+            const auto by_fast = filtered_both(src, m, s, fast.max_min_filter);
+            EXPECT_TRUE(by_plain[0] == by_fast[0] && by_plain[1] == by_fast[1])
+                << "max and min " << m.width << " x " << m.height << " on " << s.width << " x " << s.height;
         }
     };
     for (const mask& m : masks)
