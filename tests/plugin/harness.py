@@ -51,8 +51,8 @@ class PluginHost:
     """One host folder; the package folders and settings are set up before a run and
     read back after it."""
 
-    def __init__(self):
-        self._folder = HostFolder()
+    def __init__(self, plugin_name="quillon.dll"):
+        self._folder = HostFolder(plugin_name)
         self.path = self._folder.path
         self._settings = {}
 

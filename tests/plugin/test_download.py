@@ -5,8 +5,8 @@ import os
 import tempfile
 import unittest
 
-from harness import (CAPTION, ERROR_STYLE, UPGRADED, WARNING_STYLE, Response, TrustedCertificate, make_certificate,
-                     pattern, requested_names, serve_package)
+from harness import (CAPTION, ERROR_STYLE, UPGRADED, WARNING_STYLE, PluginHost, Response, TestServer,
+                     TrustedCertificate, make_certificate, pattern, requested_names, serve_package)
 from update_case import UpdateCase
 
 NAME = "words.dic"
@@ -77,6 +77,16 @@ class Requests(UpdateCase):
         # The host is asked for its server anew for every file.
         self.assertEqual(result.server_account["handed"], 3)
         self.assertEqual(result.messages, [(UPGRADED, CAPTION, WARNING_STYLE)])
+
+    def test_the_user_agent_follows_the_plug_in_file_name_on_disk(self):
+        host = PluginHost(plugin_name="Speller.dll")
+        self.addCleanup(host.close)
+        with TestServer() as server:
+            serve_package(server, "", {})
+            result = host.initialize(f"http://127.0.0.1:{server.port}")
+            agents = {request.header("User-Agent") for request in server.requests}
+        self.assertValidRun(result)
+        self.assertEqual(agents, {"Speller"})
 
 
 class Tls(UpdateCase):
