@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386 xvfb xauth
   googletest libgtest-dev libbenchmark-dev
-  valgrind python3 python3-numpy python3-pil openssl
+  valgrind python3 openssl
   libopencv-dev imagemagick
 )
 
