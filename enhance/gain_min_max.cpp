@@ -25,11 +25,6 @@ void scale_subband(const float* coef, const float* max_plane, const float* min_p
 
 }  // namespace
 
-float enh_gain_between(float c, float mn, float mx, float min_gain, float gain_span)
-{
-    return kit::gain_between(c, mn, mx, min_gain, gain_span);
-}
-
 int enh_gain_min_max(const float* coef, int width, int height, float* max_plane, float* min_plane,
                      float* magnitude_plane, const float* min_gain_row, const float* max_gain_row, float* out,
                      int step)

@@ -8,7 +8,3 @@
 int enh_gain_min_max(const float* coef, int width, int height, float* max_plane, float* min_plane,
                      float* magnitude_plane, const float* min_gain_row, const float* max_gain_row, float* out,
                      int step);
-
-// The gain of magnitude c between the local extremes mn < mx: min_gain at mn, rising by
-// gain_span = max_gain - min_gain up to mx.
-float enh_gain_between(float c, float mn, float mx, float min_gain, float gain_span);

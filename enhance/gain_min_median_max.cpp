@@ -104,17 +104,6 @@ void process_subband(const planes& p, const enh_subband_region& region, const su
 
 }  // namespace
 
-bool enh_median_keeps(float mn, float md, float mx)
-{
-    return kit::median_keeps(mn, md, mx);
-}
-
-float enh_gain_around_median(float c, float mn, float md, float mx, float median_gain, float min_step,
-                             float max_step)
-{
-    return kit::gain_around_median(c, mn, md, mx, median_gain, min_step, max_step);
-}
-
 int enh_gain_min_median_max(const float* coef, int width, int height, float* max_plane, float* min_plane,
                             float* magnitude_plane, float* median_plane, const float* min_gain_row,
                             const float* median_gain_row, const float* max_gain_row, float* out, int step)

@@ -8,13 +8,3 @@
 int enh_gain_min_median_max(const float* coef, int width, int height, float* max_plane, float* min_plane,
                             float* magnitude_plane, float* median_plane, const float* min_gain_row,
                             const float* median_gain_row, const float* max_gain_row, float* out, int step);
-
-// Whether a coefficient keeps its value: its local minimum, median and maximum do not stand
-// in strict order (false for a NaN, which goes on to the gain).
-bool enh_median_keeps(float mn, float md, float mx);
-
-// The gain of magnitude c, piecewise linear through median_gain at md: below md towards
-// min_gain at mn (min_step = min_gain - median_gain), from md on towards max_gain at mx
-// (max_step = max_gain - median_gain).
-float enh_gain_around_median(float c, float mn, float md, float mx, float median_gain, float min_step,
-                             float max_step);

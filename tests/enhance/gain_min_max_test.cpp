@@ -1,4 +1,5 @@
 #include "gain_min_max.h"
+#include "kit/gain_scale.h"
 
 #include "float_bits.h"
 #include "tables.h"
@@ -49,7 +50,7 @@ TEST(GainMinMaxFormula, WorkedExample)
     const float min_gain = gain_at_min[1];
     const float span = gain_at_max[1] - min_gain;
     EXPECT_EQ(bits_of(span), 0x3EE66666u);
-    const float gain = enh_gain_between(5.0f, 0.0f, 9.0f, min_gain, span);
+    const float gain = kit::gain_between(5.0f, 0.0f, 9.0f, min_gain, span);
     EXPECT_EQ(bits_of(gain), 0x3F999999u);
     EXPECT_EQ(bits_of(gain * -5.0f), 0xC0BFFFFFu);
 }

@@ -1,4 +1,5 @@
 #include "gain_min_median_max.h"
+#include "kit/gain_scale.h"
 
 #include "float_bits.h"
 #include "subband_region.h"
@@ -173,8 +174,8 @@ TEST_P(GainAroundMedian, WorkedValues)
     const float max_step = gain_at_max[preset2 + b] - median_gain;
     ASSERT_EQ(bits_of(min_step), 0xBD4CCCD0u);
     ASSERT_EQ(bits_of(max_step), 0x3E4CCCD0u);
-    ASSERT_FALSE(enh_median_keeps(c.mn, c.md, c.mx));
-    const float gain = enh_gain_around_median(c.c, c.mn, c.md, c.mx, median_gain, min_step, max_step);
+    ASSERT_FALSE(kit::median_keeps(c.mn, c.md, c.mx));
+    const float gain = kit::gain_around_median(c.c, c.mn, c.md, c.mx, median_gain, min_step, max_step);
     EXPECT_EQ(bits_of(gain), c.gain_bits);
     EXPECT_EQ(bits_of(gain * c.v), c.out_bits);
 }
@@ -200,7 +201,7 @@ class MedianKeeps : public testing::TestWithParam<order_case> {};
 TEST_P(MedianKeeps, UnlessInStrictOrder)
 {
     const order_case& c = GetParam();
-    EXPECT_EQ(enh_median_keeps(c.mn, c.md, c.mx), c.keeps);
+    EXPECT_EQ(kit::median_keeps(c.mn, c.md, c.mx), c.keeps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, MedianKeeps,
