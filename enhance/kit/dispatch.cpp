@@ -40,47 +40,38 @@ constexpr forms plain_forms()
     return f;
 }
 
+// The lane-wide forms that every instruction set has, each in its own namespace.
+#define KIT_INSTALL_LANE_FORMS(level)                                                                              \
+    f.convert_u16_f32 = level::convert_u16_f32;                                                                    \
+    f.convert_f32_u16 = level::convert_f32_u16;                                                                    \
+    f.mirror_vertical = level::mirror_vertical;                                                                    \
+    f.threshold = level::threshold;                                                                                \
+    f.abs_f32 = level::abs_f32;                                                                                    \
+    f.add_const = level::add_const;                                                                                \
+    f.add_const_in_place = level::add_const_in_place;                                                              \
+    f.mul_const_in_place = level::mul_const_in_place;                                                              \
+    f.min_max = level::min_max;                                                                                    \
+    f.max_filter = level::max_filter;                                                                              \
+    f.min_filter = level::min_filter;                                                                              \
+    f.max_min_filter = level::max_min_filter;                                                                      \
+    f.dwt_forward = level::dwt_forward;                                                                            \
+    f.dwt_inverse = level::dwt_inverse;                                                                            \
+    f.scale_between = level::scale_between;                                                                        \
+    f.scale_around_median = level::scale_around_median;
+
 void install_sse2(forms& f)
 {
-    f.convert_u16_f32 = sse2::convert_u16_f32;
-    f.convert_f32_u16 = sse2::convert_f32_u16;
-    f.mirror_vertical = sse2::mirror_vertical;
-    f.threshold = sse2::threshold;
-    f.abs_f32 = sse2::abs_f32;
-    f.add_const = sse2::add_const;
-    f.add_const_in_place = sse2::add_const_in_place;
-    f.mul_const_in_place = sse2::mul_const_in_place;
-    f.min_max = sse2::min_max;
-    f.max_filter = sse2::max_filter;
-    f.min_filter = sse2::min_filter;
-    f.max_min_filter = sse2::max_min_filter;
+    KIT_INSTALL_LANE_FORMS(sse2)
     f.median_u16 = sse2::median_u16;
-    f.dwt_forward = sse2::dwt_forward;
-    f.dwt_inverse = sse2::dwt_inverse;
-    f.scale_between = sse2::scale_between;
-    f.scale_around_median = sse2::scale_around_median;
 }
 
 // The median keeps its SSE2 form: it counts, it does not compute lane-wide.
 void install_avx2(forms& f)
 {
-    f.convert_u16_f32 = avx2::convert_u16_f32;
-    f.convert_f32_u16 = avx2::convert_f32_u16;
-    f.mirror_vertical = avx2::mirror_vertical;
-    f.threshold = avx2::threshold;
-    f.abs_f32 = avx2::abs_f32;
-    f.add_const = avx2::add_const;
-    f.add_const_in_place = avx2::add_const_in_place;
-    f.mul_const_in_place = avx2::mul_const_in_place;
-    f.min_max = avx2::min_max;
-    f.max_filter = avx2::max_filter;
-    f.min_filter = avx2::min_filter;
-    f.max_min_filter = avx2::max_min_filter;
-    f.dwt_forward = avx2::dwt_forward;
-    f.dwt_inverse = avx2::dwt_inverse;
-    f.scale_between = avx2::scale_between;
-    f.scale_around_median = avx2::scale_around_median;
+    KIT_INSTALL_LANE_FORMS(avx2)
 }
+
+#undef KIT_INSTALL_LANE_FORMS
 
 forms active_forms = plain_forms();
 
