@@ -45,9 +45,9 @@ struct subband_gains {
 
 // The region's medians into `median_plane`, through scratch in region 0 of the minimum
 // and maximum planes: the magnitudes shifted and scaled to levels as floats in the
-// minimum plane, quantised into the maximum plane's 16-bit view, their medians into the
-// minimum plane's 16-bit view, and the whole corner of that view mapped back. Its border
-// positions thus hold no median, only halves of scaled values.
+// minimum plane, quantised into the maximum plane's 16-bit view (plane.h), their medians
+// into the minimum plane's 16-bit view, and the whole corner of that view mapped back. Its
+// border positions thus hold no median, only halves of scaled values.
 void local_medians(const planes& p, const enh_subband_region& region, float rmin, float rmax)
 {
     const int step = p.step;
