@@ -6,7 +6,6 @@
 #include "kit/memory.h"
 #include "plane.h"
 #include "status.h"
-#include "tables.h"
 
 namespace {
 
@@ -33,8 +32,8 @@ struct dwt_tools {
 dwt_tools obtain_tools(const float* taps_low, const float* taps_high)
 {
     dwt_tools tools;
-    tools.state = kit::dwt_state_create(taps_low, wavelet_length, wavelet_anchor, taps_high, wavelet_length,
-                                        wavelet_anchor);
+    tools.state = kit::dwt_state_create(taps_low, kit::dwt_length, kit::dwt_anchor, taps_high, kit::dwt_length,
+                                        kit::dwt_anchor);
     if (tools.state)
         tools.buffer = kit::alloc_block(kit::dwt_buffer_size(*tools.state));
     return tools;
