@@ -16,6 +16,13 @@ namespace {
 constexpr int mask = 15;
 constexpr int anchor = 7;
 
+// Statistics are taken at the inner positions: n - 15 of a region's n columns (rows) from
+// 7 on, so that no window reaches the region's last column (row).
+constexpr int inner_count(int n)
+{
+    return n - mask;
+}
+
 // The median runs on 16-bit levels spread over each region's range of magnitudes.
 constexpr float level_count = 65536.0f;
 constexpr float level_size = 1.0f / 65536.0f;
@@ -38,9 +45,9 @@ struct subband_gains {
 
 // The region's medians into `median_plane`, through scratch in region 0 of the minimum
 // and maximum planes: the magnitudes shifted and scaled to levels as floats in the
-// minimum plane, quantised into the maximum plane's 16-bit view, their medians into the
-// minimum plane's 16-bit view, and the whole corner of that view mapped back. Its border
-// positions thus hold no median, only halves of scaled values.
+// minimum plane, quantised into the maximum plane's 16-bit view (plane.h), their medians
+// into the minimum plane's 16-bit view, and the whole corner of that view mapped back. Its
+// border positions thus hold no median, only halves of scaled values.
 void local_medians(const planes& p, const enh_subband_region& region, float rmin, float rmax)
 {
     const int step = p.step;
@@ -59,7 +66,7 @@ void local_medians(const planes& p, const enh_subband_region& region, float rmin
     kit::mul_const_in_place(s, scaled, step, w, h);
     kit::convert_f32_u16(scaled, step, levels, step, w, h);
     kit::median_u16(enh_at(levels, step, anchor, anchor), step, enh_at(median_levels, step, anchor, anchor), step,
-                    w - (mask - 1), h - (mask - 1), mask, mask, anchor, anchor);
+                    inner_count(w), inner_count(h), mask, mask, anchor, anchor);
     kit::convert_u16_f32(median_levels, step, medians, step, w, h);
     const float t = range * level_size;
     kit::mul_const_in_place(t, medians, step, w, h);
@@ -70,8 +77,8 @@ void local_extremes(const planes& p, const enh_subband_region& region)
 {
     const int step = p.step;
     const float* centre = enh_at(p.magnitude_plane, step, region.x + anchor, region.y + anchor);
-    const int out_width = region.width - (mask - 1);
-    const int out_height = region.height - (mask - 1);
+    const int out_width = inner_count(region.width);
+    const int out_height = inner_count(region.height);
     kit::max_min_filter(centre, step, enh_at(p.max_plane, step, region.x + anchor, region.y + anchor), step,
                         enh_at(p.min_plane, step, region.x + anchor, region.y + anchor), step, out_width,
                         out_height, mask, mask, anchor, anchor);

@@ -1,4 +1,5 @@
-// Addressing a work plane: positions from its origin, and its memory as 16-bit samples.
+// Addressing a plane (a work plane or the caller's image): positions from its origin with
+// row steps in bytes, and a float plane's memory as 16-bit samples.
 #pragma once
 
 #include "kit/rows.h"
@@ -12,9 +13,18 @@ T* enh_at(T* plane, int step, int x, int y)
     return kit::row(plane, step, y) + x;
 }
 
-// The plane's memory as unsigned 16-bit samples with the same origin and row step, so
-// 16-bit samples 2k and 2k + 1 of a row share the bytes of float sample k. Scratch data
-// lives there; the library is built without strict aliasing.
+// The 16-bit view of a float plane: the same origin and row step in bytes, so that 16-bit
+// samples 2k and 2k + 1 of a row share the four bytes of float sample k, the low half
+// first (the targets are little-endian). Gain algorithm 1 keeps its 16-bit scratch there
+// rather than obtain memory of its own.
+//
+// The same bytes are then read as the other type: the conversion of the median scratch
+// back to floats reads, at the border positions, halves of floats that the scaling stored,
+// and the gain step reads the quantised levels left in the maximum plane as floats. Strict
+// aliasing lets the compiler assume that such a read and the store before it do not touch
+// the same memory, and reorder them; the kit's operations make these accesses, so the
+// whole library (kit included) is built with -fno-strict-aliasing. Reading through memcpy
+// or char instead would have to go into every kernel of the kit that touches a plane.
 inline std::uint16_t* enh_view16(float* plane)
 {
     return reinterpret_cast<std::uint16_t*>(plane);

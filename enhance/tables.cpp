@@ -30,7 +30,7 @@ const float gain_at_median[enh_gain_table_size] = {
 const int preset_algorithm[enh_preset_count] = {0, 0, 1};
 
 // h0..h3 = (1 + sqrt 3, 3 + sqrt 3, 3 - sqrt 3, 1 - sqrt 3) / (4 sqrt 2), each the nearest float.
-const float wavelet_filters[4][4] = {
+const float wavelet_filters[4][kit::dwt_length] = {
     {-0.129409522f, 0.224143863f, 0.836516321f, 0.482962906f},    // h3, h2, h1, h0
     {-0.482962906f, 0.836516321f, -0.224143863f, -0.129409522f},  // -h0, h1, -h2, h3
     {0.482962906f, 0.836516321f, 0.224143863f, -0.129409522f},    // h0, h1, h2, h3

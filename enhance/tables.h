@@ -2,6 +2,8 @@
 // filters.
 #pragma once
 
+#include "kit/dwt.h"
+
 // [preset 0..2][variant 0..1][subband 0..15]
 constexpr int enh_gain_table_size = 96;
 constexpr int enh_subband_count = 16;
@@ -16,11 +18,10 @@ extern const int preset_algorithm[enh_preset_count];
 // First entry of the row of one preset and variant.
 constexpr int enh_gain_row_start(int preset, int variant) { return 32 * preset + 16 * variant; }
 
-// The four Daubechies-4 filters of length 4, one after another in constant data.
-extern const float wavelet_filters[4][4];
+// The four Daubechies-4 filters, one after another in constant data, each of the one
+// length that the kit's transforms compute.
+extern const float wavelet_filters[4][kit::dwt_length];
 extern const float* const wavelet_fwd_low;
 extern const float* const wavelet_fwd_high;
 extern const float* const wavelet_inv_low;
 extern const float* const wavelet_inv_high;
-constexpr int wavelet_length = 4;
-constexpr int wavelet_anchor = 2;

@@ -4,9 +4,8 @@
 
 #include "kit/dwt.h"
 #include "kit/memory.h"
-#include "kit/rows.h"
+#include "plane.h"
 #include "status.h"
-#include "tables.h"
 
 namespace {
 
@@ -33,17 +32,11 @@ struct dwt_tools {
 dwt_tools obtain_tools(const float* taps_low, const float* taps_high)
 {
     dwt_tools tools;
-    tools.state = kit::dwt_state_create(taps_low, wavelet_length, wavelet_anchor, taps_high, wavelet_length,
-                                        wavelet_anchor);
+    tools.state = kit::dwt_state_create(taps_low, kit::dwt_length, kit::dwt_anchor, taps_high, kit::dwt_length,
+                                        kit::dwt_anchor);
     if (tools.state)
         tools.buffer = kit::alloc_block(kit::dwt_buffer_size(*tools.state));
     return tools;
-}
-
-template <typename T>
-T* at(T* plane, int step, int x, int y)
-{
-    return kit::row(plane, step, y) + x;
 }
 
 // A block of four tiles of tile_w x tile_h samples from (x0, y0): LL top left, HL (high
@@ -59,8 +52,8 @@ struct quadrants {
 template <typename T>
 quadrants<T> quadrants_at(T* plane, int step, int x0, int y0, int tile_w, int tile_h)
 {
-    return {at(plane, step, x0, y0), at(plane, step, x0 + tile_w, y0), at(plane, step, x0, y0 + tile_h),
-            at(plane, step, x0 + tile_w, y0 + tile_h)};
+    return {enh_at(plane, step, x0, y0), enh_at(plane, step, x0 + tile_w, y0), enh_at(plane, step, x0, y0 + tile_h),
+            enh_at(plane, step, x0 + tile_w, y0 + tile_h)};
 }
 
 void forward_into(const float* src, int src_step, const quadrants<float>& q, int step, int band_w, int band_h,
@@ -86,10 +79,10 @@ void clear_tile_edges(float* plane, int step, int width, int height, int tiles)
         const int row = (t * height) / tiles - 1;
         if (column >= 0)
             for (int y = 0; y < height; ++y)
-                *at(plane, step, column, y) = 0.0f;
+                *enh_at(plane, step, column, y) = 0.0f;
         if (row >= 0)
             for (int x = 0; x < width; ++x)
-                *at(plane, step, x, row) = 0.0f;
+                *enh_at(plane, step, x, row) = 0.0f;
     }
 }
 
@@ -104,7 +97,7 @@ int enh_wavelet_forward2(const float* window, int width, int height, int window_
         return enh_no_context_or_memory;
     const band_sizes b = bands_of(width, height);
 
-    forward_into(at(window, window_step, 1, 1), window_step,
+    forward_into(enh_at(window, window_step, 1, 1), window_step,
                  quadrants_at(level1, level1_step, 0, 0, width / 2, height / 2), level1_step, b.w1, b.h1, tools);
     clear_tile_edges(level1, level1_step, width, height, 2);
 
@@ -112,7 +105,7 @@ int enh_wavelet_forward2(const float* window, int width, int height, int window_
         for (int j = 0; j < 2; ++j) {
             const int x0 = (j * width) / 2;
             const int y0 = (i * height) / 2;
-            forward_into(at(level1, level1_step, x0 + 1, y0 + 1), level1_step,
+            forward_into(enh_at(level1, level1_step, x0 + 1, y0 + 1), level1_step,
                          quadrants_at(level2, level2_step, x0, y0, width / 4, height / 4), level2_step, b.w2, b.h2,
                          tools);
         }
@@ -136,11 +129,11 @@ int enh_wavelet_inverse2(const float* coef, int width, int height, int coef_step
             const int x0 = (j * width) / 2;
             const int y0 = (i * height) / 2;
             inverse_from(quadrants_at(coef, coef_step, x0, y0, width / 4, height / 4), coef_step, b.w2 - 1,
-                         b.h2 - 1, at(scratch, scratch_step, x0, y0), scratch_step, tools);
+                         b.h2 - 1, enh_at(scratch, scratch_step, x0, y0), scratch_step, tools);
         }
 
     const float* const level1 = scratch;
     inverse_from(quadrants_at(level1, scratch_step, 0, 0, width / 2, height / 2), scratch_step, 2 * b.w2 - 3,
-                 2 * b.h2 - 3, at(window, window_step, 6, 6), window_step, tools);
+                 2 * b.h2 - 3, enh_at(window, window_step, 6, 6), window_step, tools);
     return enh_ok;
 }

@@ -2,7 +2,7 @@
 
 #include "kit/convert.h"
 #include "kit/mirror.h"
-#include "kit/rows.h"
+#include "plane.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,11 +16,6 @@ int round_up_to_4(int n)
     return (n + 3) / 4 * 4;
 }
 
-float* at(float* plane, int step, int x, int y)
-{
-    return kit::row(plane, step, y) + x;
-}
-
 // Fills the gap after the image by reflection about the image's last column (row), which
 // is repeated once. Where the gap is wider than the converted block, the reflection folds
 // back inside the block, so nothing outside the window is read.
@@ -31,11 +26,11 @@ void reflect_after(float* plane, int step, int first_gap, int gap, int block, in
     while (gap > 0) {
         const int n = std::min(gap, block);
         if (about == kit::axis::vertical)
-            kit::mirror(at(plane, step, filled - n, fixed_start), step, at(plane, step, filled, fixed_start), step,
-                        n, fixed_length, about);
+            kit::mirror(enh_at(plane, step, filled - n, fixed_start), step, enh_at(plane, step, filled, fixed_start),
+                        step, n, fixed_length, about);
         else
-            kit::mirror(at(plane, step, fixed_start, filled - n), step, at(plane, step, fixed_start, filled), step,
-                        fixed_length, n, about);
+            kit::mirror(enh_at(plane, step, fixed_start, filled - n), step, enh_at(plane, step, fixed_start, filled),
+                        step, fixed_length, n, about);
         filled += n;
         gap -= n;
     }
@@ -79,20 +74,17 @@ enh_clip enh_clip_to_image(const enh_window& window, int src_width, int src_heig
 void enh_fill_window(float* plane, int step, const std::uint16_t* src, int src_step, const enh_window& window,
                      const enh_clip& clip)
 {
-    const auto* first = reinterpret_cast<const unsigned char*>(src) +
-                        std::int64_t{window.source_y + clip.top} * src_step +
-                        2 * std::int64_t{window.source_x + clip.left};
-    kit::convert_u16_f32(reinterpret_cast<const std::uint16_t*>(first), src_step,
-                         at(plane, step, clip.left, clip.top), step, clip.width, clip.height);
+    const std::uint16_t* first = enh_at(src, src_step, window.source_x + clip.left, window.source_y + clip.top);
+    kit::convert_u16_f32(first, src_step, enh_at(plane, step, clip.left, clip.top), step, clip.width, clip.height);
 
     if (clip.left > 0)
-        kit::mirror(at(plane, step, clip.left + 1, clip.top), step, at(plane, step, 0, clip.top), step, clip.left,
-                    clip.height, kit::axis::vertical);
+        kit::mirror(enh_at(plane, step, clip.left + 1, clip.top), step, enh_at(plane, step, 0, clip.top), step,
+                    clip.left, clip.height, kit::axis::vertical);
     reflect_after(plane, step, clip.left + clip.width, clip.right, clip.width, clip.top, clip.height,
                   kit::axis::vertical);
     if (clip.top > 0)
-        kit::mirror(at(plane, step, 0, clip.top + 1), step, at(plane, step, 0, 0), step, window.width, clip.top,
-                    kit::axis::horizontal);
+        kit::mirror(enh_at(plane, step, 0, clip.top + 1), step, enh_at(plane, step, 0, 0), step, window.width,
+                    clip.top, kit::axis::horizontal);
     reflect_after(plane, step, clip.top + clip.height, clip.bottom, clip.height, 0, window.width,
                   kit::axis::horizontal);
 }

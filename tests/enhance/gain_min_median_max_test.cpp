@@ -317,4 +317,43 @@ TEST_F(GainMinMedianMax, FlatRegion)
         }
 }
 
+// The extremes are computed at the inner positions only: outside region 0, which holds
+// the scratch, every border position of the maximum and minimum planes keeps what it held,
+// the region's column sw - 8 and row sh - 8 included.
+TEST_F(GainMinMedianMax, ExtremesLeaveTheBorderPositionsAlone)
+{
+    constexpr std::uint32_t sentinel = 0x7FBADBADu;
+    fill_random(coef, 29);
+    max_plane.fill_all(float_of(sentinel));
+    min_plane.fill_all(float_of(sentinel));
+    run();
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if ((x >= region_size || y >= region_size) && !inner(x, y)) {
+                EXPECT_EQ(bits_of(max_plane.at(x, y)), sentinel) << x << "," << y;
+                EXPECT_EQ(bits_of(min_plane.at(x, y)), sentinel) << x << "," << y;
+            }
+}
+
+// The median scratch too receives medians at the inner positions only. Subband 5 holds
+// magnitude 1 and spans 0 to 16 (in its last column and row): every scaled value is
+// 4096.0f (0x45800000), and the inner medians come back as 1.0. At column sw - 8 and row
+// sh - 8 the scratch keeps halves of that scaled value, level 0 at an even column and
+// 0x4580 at an odd one, which come back as 0.0 and 0x4580 x 2^-12.
+TEST_F(GainMinMedianMax, MedianScratchKeepsTheScaledValuesAtTheBorder)
+{
+    constexpr int b = 5;
+    constexpr int last_inner = region_size - 9;
+    fill_region(b, 1.0f);
+    in_region(coef, b, region_size - 1, 0) = 0.0f;
+    in_region(coef, b, 0, region_size - 1) = 16.0f;
+    run();
+    const auto border_median = [](int x) { return x % 2 ? 4.34375f : 0.0f; };
+    for (int k = 7; k <= last_inner; ++k) {
+        EXPECT_EQ(in_region(medians, b, k, k), 1.0f) << k;
+        EXPECT_EQ(in_region(medians, b, last_inner + 1, k), border_median(last_inner + 1)) << k;
+        EXPECT_EQ(in_region(medians, b, k, last_inner + 1), border_median(k)) << k;
+    }
+}
+
 }  // namespace

@@ -62,7 +62,7 @@ TEST(WaveletFilters, TapsAreTheNearestFloatsInTheirOrder)
     };
     const float* filters[4] = {wavelet_fwd_low, wavelet_fwd_high, wavelet_inv_low, wavelet_inv_high};
     for (int f = 0; f < 4; ++f)
-        for (int t = 0; t < wavelet_length; ++t)
+        for (int t = 0; t < kit::dwt_length; ++t)
             EXPECT_EQ(bits_of(filters[f][t]), expected[f][t]) << "filter " << f << " tap " << t;
     // One after another in constant data.
     EXPECT_EQ(wavelet_fwd_high, wavelet_fwd_low + 4);
