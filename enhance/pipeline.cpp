@@ -49,11 +49,13 @@ stage_planes planes_of(const enh_context& context)
     p.medians = enh_plane_origin(context, 4);
     // A plane takes a later role once the stages before have consumed its earlier one: the
     // window and level 1 once the forward transform has run, the maxima once the gain has
-    // read them, the coefficients once the inverse transform has read them into its level 1.
+    // read them. The rebuilt window goes back to the window plane rather than over the
+    // coefficients, so that the inverse transform can rebuild rows while later rows of
+    // coefficients still wait to be read.
     p.minima = p.window;
     p.magnitudes = p.level1;
     p.inverse_level1 = p.maxima;
-    p.reconstruction = p.coefficients;
+    p.reconstruction = p.window;
     return p;
 }
 

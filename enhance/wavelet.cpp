@@ -7,7 +7,15 @@
 #include "plane.h"
 #include "status.h"
 
+#include <algorithm>
+
 namespace {
+
+// Both transforms run their two levels in bands of rows, the second level taking each band
+// of the first while it is still in the cache. Each output row of a one-level transform
+// depends on its source rows alone, so the bands give the same samples as whole planes.
+constexpr int level1_band_rows = 16;
+constexpr int level2_band_rows = 16;
 
 struct band_sizes {
     int w1, h1;  // level 1
@@ -97,18 +105,27 @@ int enh_wavelet_forward2(const float* window, int width, int height, int window_
         return enh_no_context_or_memory;
     const band_sizes b = bands_of(width, height);
 
-    forward_into(enh_at(window, window_step, 1, 1), window_step,
-                 quadrants_at(level1, level1_step, 0, 0, width / 2, height / 2), level1_step, b.w1, b.h1, tools);
+    // Level 2 reads the quadrants' last row, which level 1 never writes: cleared first, it
+    // is in place when level 2 reaches it.
     clear_tile_edges(level1, level1_step, width, height, 2);
-
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) {
-            const int x0 = (j * width) / 2;
-            const int y0 = (i * height) / 2;
-            forward_into(enh_at(level1, level1_step, x0 + 1, y0 + 1), level1_step,
-                         quadrants_at(level2, level2_step, x0, y0, width / 4, height / 4), level2_step, b.w2, b.h2,
-                         tools);
-        }
+    int level2_done = 0;
+    for (int first = 0; first < b.h1; first += level1_band_rows) {
+        const int last = std::min(first + level1_band_rows, b.h1);
+        forward_into(enh_at(window, window_step, 1, 1 + 2 * first), window_step,
+                     quadrants_at(level1, level1_step, 0, first, width / 2, height / 2), level1_step, b.w1,
+                     last - first, tools);
+        // Level-2 row y reads level-1 rows 2y to 2y + 3 of its quadrant.
+        const int level2_ready = last == b.h1 ? b.h2 : std::min(b.h2, std::max(0, (last - 2) / 2));
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                const int x0 = (j * width) / 2;
+                const int y0 = (i * height) / 2;
+                forward_into(enh_at(level1, level1_step, x0 + 1, y0 + 1 + 2 * level2_done), level1_step,
+                             quadrants_at(level2, level2_step, x0, y0 + level2_done, width / 4, height / 4),
+                             level2_step, b.w2, level2_ready - level2_done, tools);
+            }
+        level2_done = level2_ready;
+    }
     clear_tile_edges(level2, level2_step, width, height, 4);
     return enh_ok;
 }
@@ -123,17 +140,30 @@ int enh_wavelet_inverse2(const float* coef, int width, int height, int coef_step
     if (!tools.ready())
         return enh_no_context_or_memory;
     const band_sizes b = bands_of(width, height);
+    const int level2_rows = b.h2 - 1;
+    const int level1_rows = 2 * b.h2 - 3;
 
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) {
-            const int x0 = (j * width) / 2;
-            const int y0 = (i * height) / 2;
-            inverse_from(quadrants_at(coef, coef_step, x0, y0, width / 4, height / 4), coef_step, b.w2 - 1,
-                         b.h2 - 1, enh_at(scratch, scratch_step, x0, y0), scratch_step, tools);
-        }
-
+    // Level 1 writes over coefficients that later bands of level 2 would read when the
+    // output plane is the coefficient plane: then level 2 runs as one band.
+    const int band = window == coef ? level2_rows : level2_band_rows;
     const float* const level1 = scratch;
-    inverse_from(quadrants_at(level1, scratch_step, 0, 0, width / 2, height / 2), scratch_step, 2 * b.w2 - 3,
-                 2 * b.h2 - 3, enh_at(window, window_step, 6, 6), window_step, tools);
+    int level1_done = 0;
+    for (int first = 0; first < level2_rows; first += band) {
+        const int last = std::min(first + band, level2_rows);
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                const int x0 = (j * width) / 2;
+                const int y0 = (i * height) / 2;
+                inverse_from(quadrants_at(coef, coef_step, x0, y0 + first, width / 4, height / 4), coef_step,
+                             b.w2 - 1, last - first, enh_at(scratch, scratch_step, x0, y0 + 2 * first), scratch_step,
+                             tools);
+            }
+        // Level-1 row y reads rows y and y + 1 of each quadrant.
+        const int level1_ready = std::min(level1_rows, 2 * last - 1);
+        inverse_from(quadrants_at(level1, scratch_step, 0, level1_done, width / 2, height / 2), scratch_step,
+                     2 * b.w2 - 3, level1_ready - level1_done, enh_at(window, window_step, 6, 6 + 2 * level1_done),
+                     window_step, tools);
+        level1_done = level1_ready;
+    }
     return enh_ok;
 }
