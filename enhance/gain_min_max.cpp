@@ -16,65 +16,88 @@ constexpr int mask = 16;
 constexpr int anchor = 7;
 constexpr int reach = mask - 1 - anchor;
 
-// The plane goes through the three steps in bands of this many rows, so that the
-// magnitudes and extremes of a band are still in the second-level cache when the scaling
-// reads them. A multiple of the mask height: the filters work in blocks of that many rows.
-constexpr int band_rows = 32;
+// Rows of regions taken per step, so that the scaling finds a band's magnitudes and
+// extremes still in the second-level cache. The mask height: the filters work in blocks
+// of that many rows.
+constexpr int band_rows = 16;
 
-struct gain_planes {
-    const float* coef;
-    float* max_plane;
-    float* min_plane;
-    float* magnitude_plane;
-    float* out;
-    int step;
-    int width;
-    int height;
-};
-
-// Output rows [first, last) of both filters, clipped to the rows whose neighbourhood lies
-// in the plane; near a region's edge the neighbourhood takes in the next subband.
-void extremes_of_rows(const gain_planes& p, int first, int last)
-{
-    first = std::max(first, anchor);
-    last = std::min(last, p.height - reach);
-    if (first >= last)
-        return;
-    kit::max_min_filter(enh_at(p.magnitude_plane, p.step, anchor, first), p.step,
-                        enh_at(p.max_plane, p.step, anchor, first), p.step, enh_at(p.min_plane, p.step, anchor, first),
-                        p.step, p.width - (mask - 1), last - first, mask, mask, anchor, anchor);
-}
-
-// The rows [first, last) of subband region `region`, scaled between gL and gL + (gH - gL).
-void scale_rows(const gain_planes& p, const enh_subband_region& region, int first, int last, float min_gain,
-                float max_gain)
-{
-    const float gain_span = max_gain - min_gain;
-    for (int y = std::max(first, region.y); y < std::min(last, region.y + region.height); ++y)
-        kit::scale_between(enh_at(p.coef, p.step, region.x, y), enh_at(p.magnitude_plane, p.step, region.x, y),
-                           enh_at(p.min_plane, p.step, region.x, y), enh_at(p.max_plane, p.step, region.x, y),
-                           enh_at(p.out, p.step, region.x, y), region.width, min_gain, gain_span);
-}
+// The subband regions lie in four rows of regions, each a quarter of the plane high.
+constexpr int region_rows = 4;
 
 }  // namespace
+
+enh_gain_min_max_rows::enh_gain_min_max_rows(const float* coef, int width, int height,
+                                             const enh_extremes_rows& extremes, float* magnitude_plane,
+                                             const float* min_gain_row, const float* max_gain_row, float* out,
+                                             int step)
+    : coef_(coef), width_(width), height_(height), extremes_(extremes), magnitudes_(magnitude_plane),
+      min_gain_row_(min_gain_row), max_gain_row_(max_gain_row), out_(out), step_(step)
+{
+    // Near the edge between two rows of regions the neighbourhood takes in the other row of
+    // regions, which the row-by-row order reaches either too late (the rows above the edge
+    // are the last of their regions) or scales first: those magnitudes are formed now.
+    for (int g = 1; g < region_rows; ++g) {
+        const int edge = g * height / region_rows;
+        kit::abs_f32(enh_at(coef, step, 0, edge - anchor), step, enh_at(magnitude_plane, step, 0, edge - anchor), step,
+                     width, anchor + reach);
+    }
+}
+
+void enh_gain_min_max_rows::scale_up_to(int rows)
+{
+    const int region_height = height_ / region_rows;
+    while (done_ < rows) {
+        const int last = std::min(done_ + band_rows, region_height);
+        for (int g = 0; g < region_rows; ++g)
+            scale_group_rows(g, done_, last);
+        done_ = last;
+    }
+}
+
+// Rows [first, last) of the regions in row of regions `group`: their magnitudes and those
+// their neighbourhoods read below them, the extremes of the rows whose neighbourhood lies
+// in the plane (near a region's edge it takes in the next subband), then the scaling.
+void enh_gain_min_max_rows::scale_group_rows(int group, int first, int last)
+{
+    const int region_height = height_ / region_rows;
+    const int top = group * region_height;
+    const int needed = std::min(last + reach, region_height);
+    int& formed = magnitudes_done_[group];
+    if (formed < needed) {
+        kit::abs_f32(enh_at(coef_, step_, 0, top + formed), step_, enh_at(magnitudes_, step_, 0, top + formed), step_,
+                     width_, needed - formed);
+        formed = needed;
+    }
+
+    const int band_top = extremes_.band_only ? top + first : 0;
+    const int y0 = std::max(top + first, anchor);
+    const int y1 = std::min(top + last, height_ - reach);
+    if (y0 < y1)
+        kit::max_min_filter(enh_at(magnitudes_, step_, anchor, y0), step_,
+                            enh_at(extremes_.max_plane, step_, anchor, y0 - band_top), step_,
+                            enh_at(extremes_.min_plane, step_, anchor, y0 - band_top), step_, width_ - (mask - 1),
+                            y1 - y0, mask, mask, anchor, anchor);
+
+    for (int b = 0; b < enh_subband_count; ++b) {
+        const enh_subband_region region = enh_subband_region_of(b, width_, height_);
+        if (region.y != top)
+            continue;
+        const float min_gain = min_gain_row_[b];
+        const float gain_span = max_gain_row_[b] - min_gain;
+        for (int y = top + first; y < top + last; ++y)
+            kit::scale_between(enh_at(coef_, step_, region.x, y), enh_at(magnitudes_, step_, region.x, y),
+                               enh_at(extremes_.min_plane, step_, region.x, y - band_top),
+                               enh_at(extremes_.max_plane, step_, region.x, y - band_top),
+                               enh_at(out_, step_, region.x, y), region.width, min_gain, gain_span);
+    }
+}
 
 int enh_gain_min_max(const float* coef, int width, int height, float* max_plane, float* min_plane,
                      float* magnitude_plane, const float* min_gain_row, const float* max_gain_row, float* out,
                      int step)
 {
-    const gain_planes p{coef, max_plane, min_plane, magnitude_plane, out, step, width, height};
-    // A band's extremes read the magnitudes `reach` rows below it, and those are formed
-    // from coefficients not yet scaled, so `out` may be `coef`.
-    int magnitudes_done = 0;
-    for (int first = 0; first < height; first += band_rows) {
-        const int last = std::min(first + band_rows, height);
-        const int needed = std::min(last + reach, height);
-        kit::abs_f32(enh_at(coef, step, 0, magnitudes_done), step, enh_at(magnitude_plane, step, 0, magnitudes_done),
-                     step, width, needed - magnitudes_done);
-        magnitudes_done = needed;
-        extremes_of_rows(p, first, last);
-        for (int b = 0; b < enh_subband_count; ++b)
-            scale_rows(p, enh_subband_region_of(b, width, height), first, last, min_gain_row[b], max_gain_row[b]);
-    }
+    enh_gain_min_max_rows gain(coef, width, height, {max_plane, min_plane, false}, magnitude_plane, min_gain_row,
+                               max_gain_row, out, step);
+    gain.scale_up_to(height / region_rows);
     return 0;
 }

@@ -8,3 +8,42 @@
 int enh_gain_min_max(const float* coef, int width, int height, float* max_plane, float* min_plane,
                      float* magnitude_plane, const float* min_gain_row, const float* max_gain_row, float* out,
                      int step);
+
+// Where the local extremes go: into the whole planes at their positions, or, for a caller
+// that needs them only while it scales their band, each band's rows from row 0 of the
+// planes (which then need room for the 16 rows of a band only).
+struct enh_extremes_rows {
+    float* max_plane;
+    float* min_plane;
+    bool band_only;
+};
+
+// Gain algorithm 0 with the same arguments, run row by row of all 16 subband regions at
+// once (row r of every region, then row r + 1), so that a caller can scale each row just
+// before it reads it. Forms the bands' magnitudes as it goes, each from the coefficient
+// before it is scaled.
+class enh_gain_min_max_rows {
+public:
+    enh_gain_min_max_rows(const float* coef, int width, int height, const enh_extremes_rows& extremes,
+                          float* magnitude_plane, const float* min_gain_row, const float* max_gain_row, float* out,
+                          int step);
+
+    // Scales, in whole bands, at least the region rows up to `rows` (at most height / 4).
+    void scale_up_to(int rows);
+
+private:
+    void scale_group_rows(int group, int first, int last);
+
+    const float* coef_;
+    int width_;
+    int height_;
+    enh_extremes_rows extremes_;
+    float* magnitudes_;
+    const float* min_gain_row_;
+    const float* max_gain_row_;
+    float* out_;
+    int step_;
+    int done_ = 0;
+    // Per row of regions: the rows whose magnitudes are formed.
+    int magnitudes_done_[4] = {};
+};

@@ -29,17 +29,9 @@ band_sizes bands_of(int width, int height)
     return {w1, h1, (w1 - 1) / 2, (h1 - 1) / 2};
 }
 
-// One filter state and one work buffer serve every one-level transform of a call.
-struct dwt_tools {
-    kit::dwt_state_ptr state;
-    kit::block_ptr buffer;
-
-    bool ready() const { return state && buffer; }
-};
-
-dwt_tools obtain_tools(const float* taps_low, const float* taps_high)
+enh_dwt_tools obtain_tools(const float* taps_low, const float* taps_high)
 {
-    dwt_tools tools;
+    enh_dwt_tools tools;
     tools.state = kit::dwt_state_create(taps_low, kit::dwt_length, kit::dwt_anchor, taps_high, kit::dwt_length,
                                         kit::dwt_anchor);
     if (tools.state)
@@ -65,14 +57,14 @@ quadrants<T> quadrants_at(T* plane, int step, int x0, int y0, int tile_w, int ti
 }
 
 void forward_into(const float* src, int src_step, const quadrants<float>& q, int step, int band_w, int band_h,
-                  const dwt_tools& tools)
+                  const enh_dwt_tools& tools)
 {
     kit::dwt_forward(src, src_step, q.ll, step, q.hl, step, q.lh, step, q.hh, step, band_w, band_h, *tools.state,
                      tools.buffer.get());
 }
 
 void inverse_from(const quadrants<const float>& q, int step, int band_w, int band_h, float* dst, int dst_step,
-                  const dwt_tools& tools)
+                  const enh_dwt_tools& tools)
 {
     kit::dwt_inverse(q.ll, step, q.hl, step, q.lh, step, q.hh, step, band_w, band_h, dst, dst_step, *tools.state,
                      tools.buffer.get());
@@ -100,7 +92,7 @@ int enh_wavelet_forward2(const float* window, int width, int height, int window_
                          int level1_step, const float* taps_low, const float* taps_high, float* level2,
                          int level2_step)
 {
-    const dwt_tools tools = obtain_tools(taps_low, taps_high);
+    const enh_dwt_tools tools = obtain_tools(taps_low, taps_high);
     if (!tools.ready())
         return enh_no_context_or_memory;
     const band_sizes b = bands_of(width, height);
@@ -133,37 +125,57 @@ int enh_wavelet_forward2(const float* window, int width, int height, int window_
 // Each inverse band is one smaller than the forward band, so that it reads only
 // coefficients the forward transform wrote; the rebuilt samples land on the window
 // positions they came from, from (6, 6) on.
+enh_wavelet_inverse_bands::enh_wavelet_inverse_bands(const float* coef, int width, int height, int coef_step,
+                                                     float* scratch, int scratch_step, const float* taps_low,
+                                                     const float* taps_high, float* window, int window_step)
+    : coef_(coef), width_(width), coef_step_(coef_step), scratch_(scratch), scratch_step_(scratch_step),
+      window_(window), window_step_(window_step), tools_(obtain_tools(taps_low, taps_high)),
+      quadrant_height_(height / 2)
+{
+    const band_sizes b = bands_of(width, height);
+    band_width2_ = b.w2 - 1;
+    level2_rows_ = b.h2 - 1;
+    level1_rows_ = 2 * b.h2 - 3;
+    band_ = window == coef ? level2_rows_ : level2_band_rows;
+}
+
+int enh_wavelet_inverse_bands::rows_needed() const
+{
+    return std::min(level2_done_ + band_, level2_rows_) + 1;
+}
+
+enh_row_span enh_wavelet_inverse_bands::rebuild_next()
+{
+    const int first = level2_done_;
+    const int last = std::min(first + band_, level2_rows_);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const int x0 = (j * width_) / 2;
+            const int y0 = i * quadrant_height_;
+            inverse_from(quadrants_at(coef_, coef_step_, x0, y0 + first, width_ / 4, quadrant_height_ / 2),
+                         coef_step_, band_width2_, last - first,
+                         enh_at(scratch_, scratch_step_, x0, y0 + 2 * first), scratch_step_, tools_);
+        }
+    // Level-1 row y reads rows y and y + 1 of each quadrant.
+    const int level1_ready = std::min(level1_rows_, 2 * last - 1);
+    const float* const level1 = scratch_;
+    inverse_from(quadrants_at(level1, scratch_step_, 0, level1_done_, width_ / 2, quadrant_height_), scratch_step_,
+                 2 * band_width2_ - 1, level1_ready - level1_done_,
+                 enh_at(window_, window_step_, 6, 6 + 2 * level1_done_), window_step_, tools_);
+    const enh_row_span rebuilt{6 + 2 * level1_done_, 6 + 2 * level1_ready};
+    level2_done_ = last;
+    level1_done_ = level1_ready;
+    return rebuilt;
+}
+
 int enh_wavelet_inverse2(const float* coef, int width, int height, int coef_step, float* scratch, int scratch_step,
                          const float* taps_low, const float* taps_high, float* window, int window_step)
 {
-    const dwt_tools tools = obtain_tools(taps_low, taps_high);
-    if (!tools.ready())
+    enh_wavelet_inverse_bands inverse(coef, width, height, coef_step, scratch, scratch_step, taps_low, taps_high,
+                                      window, window_step);
+    if (!inverse.ready())
         return enh_no_context_or_memory;
-    const band_sizes b = bands_of(width, height);
-    const int level2_rows = b.h2 - 1;
-    const int level1_rows = 2 * b.h2 - 3;
-
-    // Level 1 writes over coefficients that later bands of level 2 would read when the
-    // output plane is the coefficient plane: then level 2 runs as one band.
-    const int band = window == coef ? level2_rows : level2_band_rows;
-    const float* const level1 = scratch;
-    int level1_done = 0;
-    for (int first = 0; first < level2_rows; first += band) {
-        const int last = std::min(first + band, level2_rows);
-        for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 2; ++j) {
-                const int x0 = (j * width) / 2;
-                const int y0 = (i * height) / 2;
-                inverse_from(quadrants_at(coef, coef_step, x0, y0 + first, width / 4, height / 4), coef_step,
-                             b.w2 - 1, last - first, enh_at(scratch, scratch_step, x0, y0 + 2 * first), scratch_step,
-                             tools);
-            }
-        // Level-1 row y reads rows y and y + 1 of each quadrant.
-        const int level1_ready = std::min(level1_rows, 2 * last - 1);
-        inverse_from(quadrants_at(level1, scratch_step, 0, level1_done, width / 2, height / 2), scratch_step,
-                     2 * b.w2 - 3, level1_ready - level1_done, enh_at(window, window_step, 6, 6 + 2 * level1_done),
-                     window_step, tools);
-        level1_done = level1_ready;
-    }
+    while (!inverse.done())
+        inverse.rebuild_next();
     return enh_ok;
 }
