@@ -86,10 +86,16 @@ int enh_process_region(enh_context* context, int algorithm, const std::uint16_t*
     const int e = window.height;
     const stage_planes planes = planes_of(*context, e);
 
-    enh_fill_window(planes.window, step, src, src_step, window, clip);
-    if (enh_wavelet_forward2(planes.window, d, e, step, planes.level1, step, wavelet_fwd_low, wavelet_fwd_high,
-                             planes.coefficients, step) != 0)
+    // The window is filled band by band just ahead of the forward transform.
+    enh_wavelet_forward_bands forward(planes.window, d, e, step, planes.level1, step, wavelet_fwd_low,
+                                      wavelet_fwd_high, planes.coefficients, step);
+    if (!forward.ready())
         return enh_no_context_or_memory;
+    enh_window_filler filler(planes.window, step, src, src_step, window, clip);
+    while (!forward.done()) {
+        filler.fill_up_to(forward.rows_needed());
+        forward.transform_next();
+    }
     // The inverse transform rebuilds the window band by band; gain algorithm 0 scales the
     // coefficients just ahead of it, and each band's ROI rows are stored as they come.
     enh_wavelet_inverse_bands inverse(planes.coefficients, d, e, step, planes.inverse_level1, step, wavelet_inv_low,

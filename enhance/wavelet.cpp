@@ -88,37 +88,62 @@ void clear_tile_edges(float* plane, int step, int width, int height, int tiles)
 
 }  // namespace
 
+enh_wavelet_forward_bands::enh_wavelet_forward_bands(const float* window, int width, int height, int window_step,
+                                                     float* level1, int level1_step, const float* taps_low,
+                                                     const float* taps_high, float* level2, int level2_step)
+    : window_(window), width_(width), height_(height), window_step_(window_step), level1_(level1),
+      level1_step_(level1_step), level2_(level2), level2_step_(level2_step), tools_(obtain_tools(taps_low, taps_high))
+{
+    const band_sizes b = bands_of(width, height);
+    band_width1_ = b.w1;
+    band_width2_ = b.w2;
+    level1_rows_ = b.h1;
+    level2_rows_ = b.h2;
+    if (!ready())
+        return;
+    // The transforms never write these; level 2 reads level 1's, the gains read level 2's.
+    clear_tile_edges(level1, level1_step, width, height, 2);
+    clear_tile_edges(level2, level2_step, width, height, 4);
+}
+
+int enh_wavelet_forward_bands::rows_needed() const
+{
+    // Level-1 row y reads window rows 2y to 2y + 3.
+    return 2 * std::min(level1_done_ + level1_band_rows, level1_rows_) + 2;
+}
+
+void enh_wavelet_forward_bands::transform_next()
+{
+    const int first = level1_done_;
+    const int last = std::min(first + level1_band_rows, level1_rows_);
+    forward_into(enh_at(window_, window_step_, 1, 1 + 2 * first), window_step_,
+                 quadrants_at(level1_, level1_step_, 0, first, width_ / 2, height_ / 2), level1_step_, band_width1_,
+                 last - first, tools_);
+    // Level-2 row y reads level-1 rows 2y to 2y + 3 of its quadrant, the last of them the
+    // quadrant's cleared last row.
+    const int level2_ready = last == level1_rows_ ? level2_rows_ : std::min(level2_rows_, std::max(0, (last - 2) / 2));
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const int x0 = (j * width_) / 2;
+            const int y0 = (i * height_) / 2;
+            forward_into(enh_at(level1_, level1_step_, x0 + 1, y0 + 1 + 2 * level2_done_), level1_step_,
+                         quadrants_at(level2_, level2_step_, x0, y0 + level2_done_, width_ / 4, height_ / 4),
+                         level2_step_, band_width2_, level2_ready - level2_done_, tools_);
+        }
+    level1_done_ = last;
+    level2_done_ = level2_ready;
+}
+
 int enh_wavelet_forward2(const float* window, int width, int height, int window_step, float* level1,
                          int level1_step, const float* taps_low, const float* taps_high, float* level2,
                          int level2_step)
 {
-    const enh_dwt_tools tools = obtain_tools(taps_low, taps_high);
-    if (!tools.ready())
+    enh_wavelet_forward_bands forward(window, width, height, window_step, level1, level1_step, taps_low, taps_high,
+                                      level2, level2_step);
+    if (!forward.ready())
         return enh_no_context_or_memory;
-    const band_sizes b = bands_of(width, height);
-
-    // Level 2 reads the quadrants' last row, which level 1 never writes: cleared first, it
-    // is in place when level 2 reaches it.
-    clear_tile_edges(level1, level1_step, width, height, 2);
-    int level2_done = 0;
-    for (int first = 0; first < b.h1; first += level1_band_rows) {
-        const int last = std::min(first + level1_band_rows, b.h1);
-        forward_into(enh_at(window, window_step, 1, 1 + 2 * first), window_step,
-                     quadrants_at(level1, level1_step, 0, first, width / 2, height / 2), level1_step, b.w1,
-                     last - first, tools);
-        // Level-2 row y reads level-1 rows 2y to 2y + 3 of its quadrant.
-        const int level2_ready = last == b.h1 ? b.h2 : std::min(b.h2, std::max(0, (last - 2) / 2));
-        for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 2; ++j) {
-                const int x0 = (j * width) / 2;
-                const int y0 = (i * height) / 2;
-                forward_into(enh_at(level1, level1_step, x0 + 1, y0 + 1 + 2 * level2_done), level1_step,
-                             quadrants_at(level2, level2_step, x0, y0 + level2_done, width / 4, height / 4),
-                             level2_step, b.w2, level2_ready - level2_done, tools);
-            }
-        level2_done = level2_ready;
-    }
-    clear_tile_edges(level2, level2_step, width, height, 4);
+    while (!forward.done())
+        forward.transform_next();
     return enh_ok;
 }
 

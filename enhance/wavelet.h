@@ -25,6 +25,39 @@ struct enh_row_span {
     int last;
 };
 
+// The forward transform of enh_wavelet_forward2 one band of rows at a time, so that a caller
+// can fill the window just before the transform reads it.
+class enh_wavelet_forward_bands {
+public:
+    enh_wavelet_forward_bands(const float* window, int width, int height, int window_step, float* level1,
+                              int level1_step, const float* taps_low, const float* taps_high, float* level2,
+                              int level2_step);
+
+    // False, and no plane written, when the filter state or the work buffer cannot be obtained.
+    bool ready() const { return tools_.ready(); }
+    bool done() const { return level1_done_ >= level1_rows_; }
+    // The next band reads window rows 0 to this count - 1.
+    int rows_needed() const;
+    void transform_next();
+
+private:
+    const float* window_;
+    int width_;
+    int height_;
+    int window_step_;
+    float* level1_;
+    int level1_step_;
+    float* level2_;
+    int level2_step_;
+    enh_dwt_tools tools_;
+    int band_width1_;
+    int band_width2_;
+    int level1_rows_;
+    int level2_rows_;
+    int level1_done_ = 0;
+    int level2_done_ = 0;
+};
+
 // The inverse transform of enh_wavelet_inverse2 one band of rows at a time, so that a caller
 // can produce the coefficients just before the transform reads them and take the rebuilt
 // rows while they are still in the cache. With the output plane the coefficient plane, level
