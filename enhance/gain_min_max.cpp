@@ -69,7 +69,7 @@ void enh_gain_min_max_rows::scale_group_rows(int group, int first, int last)
         formed = needed;
     }
 
-    const int band_top = extremes_.band_only ? top + first : 0;
+    const int band_top = extremes_.kept == enh_rows_kept::band_only ? top + first : 0;
     const int y0 = std::max(top + first, anchor);
     const int y1 = std::min(top + last, height_ - reach);
     if (y0 < y1)
@@ -96,8 +96,9 @@ int enh_gain_min_max(const float* coef, int width, int height, float* max_plane,
                      float* magnitude_plane, const float* min_gain_row, const float* max_gain_row, float* out,
                      int step)
 {
-    enh_gain_min_max_rows gain(coef, width, height, {max_plane, min_plane, false}, magnitude_plane, min_gain_row,
-                               max_gain_row, out, step);
+    const enh_extremes_rows extremes{max_plane, min_plane, enh_rows_kept::whole_plane};
+    enh_gain_min_max_rows gain(coef, width, height, extremes, magnitude_plane, min_gain_row, max_gain_row, out,
+                               step);
     gain.scale_up_to(height / region_rows);
     return 0;
 }

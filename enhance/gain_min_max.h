@@ -2,6 +2,8 @@
 // the largest magnitude of its 16 x 16 neighbourhood.
 #pragma once
 
+#include "plane.h"
+
 // Scales every coefficient of the width x height plane (multiples of 4, at least 16) into
 // `out`, which may be `coef`; the three other planes are distinct scratch that receive the
 // magnitudes and the local extremes. All planes share `step`. Always 0.
@@ -9,13 +11,11 @@ int enh_gain_min_max(const float* coef, int width, int height, float* max_plane,
                      float* magnitude_plane, const float* min_gain_row, const float* max_gain_row, float* out,
                      int step);
 
-// Where the local extremes go: into the whole planes at their positions, or, for a caller
-// that needs them only while it scales their band, each band's rows from row 0 of the
-// planes (which then need room for the 16 rows of a band only).
+// Where the local extremes go; band by band, the planes need room for the 16 rows of a band.
 struct enh_extremes_rows {
     float* max_plane;
     float* min_plane;
-    bool band_only;
+    enh_rows_kept kept;
 };
 
 // Gain algorithm 0 with the same arguments, run row by row of all 16 subband regions at

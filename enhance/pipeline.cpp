@@ -40,7 +40,7 @@ struct stage_planes {
     float* band_maxima;     // gain algorithm 0's local maxima and minima, one band of rows at a time
     float* band_minima;
     float* inverse_level1;  // the inverse transform's level 1
-    float* reconstruction;  // the rebuilt window
+    float* reconstruction;  // the rebuilt window, one band of rows at a time
 };
 
 stage_planes planes_of(const enh_context& context, int window_height)
@@ -53,11 +53,9 @@ stage_planes planes_of(const enh_context& context, int window_height)
     p.medians = enh_plane_origin(context, 4);
     // A plane takes a later role once the stages before have consumed its earlier one: the
     // window and level 1 once the forward transform has run, the maxima once the gain has
-    // read them. The rebuilt window goes back to the window plane rather than over the
-    // coefficients, so that the inverse transform can rebuild rows while later rows of
-    // coefficients still wait to be read. Gain algorithm 0 runs band by band as the inverse
-    // transform reads the coefficients, so its extremes take the rows of one band in the
-    // plane that it leaves free: those the inverse writes are in use meanwhile.
+    // read them. Gain algorithm 0 runs band by band just ahead of the inverse transform, so
+    // its extremes take one band's rows of the plane that it leaves free. The rebuilt rows go
+    // to the window plane rather than over coefficients still to be read.
     p.minima = p.window;
     p.magnitudes = p.level1;
     p.band_maxima = p.medians;
@@ -99,13 +97,14 @@ int enh_process_region(enh_context* context, int algorithm, const std::uint16_t*
     // The inverse transform rebuilds the window band by band; gain algorithm 0 scales the
     // coefficients just ahead of it, and each band's ROI rows are stored as they come.
     enh_wavelet_inverse_bands inverse(planes.coefficients, d, e, step, planes.inverse_level1, step, wavelet_inv_low,
-                                      wavelet_inv_high, planes.reconstruction, step);
+                                      wavelet_inv_high, planes.reconstruction, step, enh_rows_kept::band_only);
     if (!inverse.ready())
         return enh_no_context_or_memory;
     std::optional<enh_gain_min_max_rows> gain;
+    const enh_extremes_rows band_extremes{planes.band_maxima, planes.band_minima, enh_rows_kept::band_only};
     if (algorithm == 0)
-        gain.emplace(planes.coefficients, d, e, enh_extremes_rows{planes.band_maxima, planes.band_minima, true},
-                     planes.magnitudes, min_gain_row, max_gain_row, planes.coefficients, step);
+        gain.emplace(planes.coefficients, d, e, band_extremes, planes.magnitudes, min_gain_row, max_gain_row,
+                     planes.coefficients, step);
     else
         enh_gain_min_median_max(planes.coefficients, d, e, planes.maxima, planes.minima, planes.magnitudes,
                                 planes.medians, min_gain_row, median_gain_row, max_gain_row, planes.coefficients,
@@ -117,7 +116,8 @@ int enh_process_region(enh_context* context, int algorithm, const std::uint16_t*
         const int first = std::max(rebuilt.first, window.roi_y);
         const int last = std::min(rebuilt.last, window.roi_y + roi_height);
         if (first < last)
-            enh_store_roi(enh_at(planes.reconstruction, step, window.roi_x, first), step, roi_width, last - first,
+            enh_store_roi(enh_at(planes.reconstruction, step, window.roi_x, first - rebuilt.first), step, roi_width,
+                          last - first,
                           bits, enh_at(dst, dst_step, 0, first - window.roi_y), dst_step);
     }
     return enh_ok;

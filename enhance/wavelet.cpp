@@ -152,7 +152,8 @@ int enh_wavelet_forward2(const float* window, int width, int height, int window_
 // positions they came from, from (6, 6) on.
 enh_wavelet_inverse_bands::enh_wavelet_inverse_bands(const float* coef, int width, int height, int coef_step,
                                                      float* scratch, int scratch_step, const float* taps_low,
-                                                     const float* taps_high, float* window, int window_step)
+                                                     const float* taps_high, float* window, int window_step,
+                                                     enh_rows_kept kept)
     : coef_(coef), width_(width), coef_step_(coef_step), scratch_(scratch), scratch_step_(scratch_step),
       window_(window), window_step_(window_step), tools_(obtain_tools(taps_low, taps_high)),
       quadrant_height_(height / 2)
@@ -162,6 +163,7 @@ enh_wavelet_inverse_bands::enh_wavelet_inverse_bands(const float* coef, int widt
     level2_rows_ = b.h2 - 1;
     level1_rows_ = 2 * b.h2 - 3;
     band_ = window == coef ? level2_rows_ : level2_band_rows;
+    kept_ = kept;
 }
 
 int enh_wavelet_inverse_bands::rows_needed() const
@@ -184,10 +186,11 @@ enh_row_span enh_wavelet_inverse_bands::rebuild_next()
     // Level-1 row y reads rows y and y + 1 of each quadrant.
     const int level1_ready = std::min(level1_rows_, 2 * last - 1);
     const float* const level1 = scratch_;
-    inverse_from(quadrants_at(level1, scratch_step_, 0, level1_done_, width_ / 2, quadrant_height_), scratch_step_,
-                 2 * band_width2_ - 1, level1_ready - level1_done_,
-                 enh_at(window_, window_step_, 6, 6 + 2 * level1_done_), window_step_, tools_);
     const enh_row_span rebuilt{6 + 2 * level1_done_, 6 + 2 * level1_ready};
+    const int output_row = kept_ == enh_rows_kept::band_only ? 0 : rebuilt.first;
+    inverse_from(quadrants_at(level1, scratch_step_, 0, level1_done_, width_ / 2, quadrant_height_), scratch_step_,
+                 2 * band_width2_ - 1, level1_ready - level1_done_, enh_at(window_, window_step_, 6, output_row),
+                 window_step_, tools_);
     level2_done_ = last;
     level1_done_ = level1_ready;
     return rebuilt;

@@ -3,6 +3,7 @@
 
 #include "kit/dwt.h"
 #include "kit/memory.h"
+#include "plane.h"
 
 // 0, or 1 when the filter state or the work buffer cannot be obtained (no plane written).
 int enh_wavelet_forward2(const float* window, int width, int height, int window_step, float* level1,
@@ -62,18 +63,20 @@ private:
 // can produce the coefficients just before the transform reads them and take the rebuilt
 // rows while they are still in the cache. With the output plane the coefficient plane, level
 // 2 runs as one band: level 1 would otherwise write over coefficients still to be read.
+// Band by band, the rebuilt rows need room for 64 rows of the output plane.
 class enh_wavelet_inverse_bands {
 public:
     enh_wavelet_inverse_bands(const float* coef, int width, int height, int coef_step, float* scratch,
                               int scratch_step, const float* taps_low, const float* taps_high, float* window,
-                              int window_step);
+                              int window_step, enh_rows_kept kept = enh_rows_kept::whole_plane);
 
     // False when the filter state or the work buffer cannot be obtained.
     bool ready() const { return tools_.ready(); }
     bool done() const { return level2_done_ >= level2_rows_; }
     // The next band reads rows 0 to this count - 1 of every coefficient region.
     int rows_needed() const;
-    // Rebuilds the next band and returns the window rows it completed.
+    // Rebuilds the next band and returns the window rows it completed; band by band, window
+    // row r of them is row r - first of the output plane.
     enh_row_span rebuild_next();
 
 private:
@@ -90,6 +93,7 @@ private:
     int level1_rows_;
     int quadrant_height_;
     int band_;
+    enh_rows_kept kept_;
     int level2_done_ = 0;
     int level1_done_ = 0;
 };
