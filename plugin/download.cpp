@@ -1,4 +1,6 @@
 // One package file from the host's current server into a local file.
+#include <io.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -22,6 +24,12 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using LocalFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// A device or pipe that a name happens to open must never stand in for a package file.
+bool IsDiskFile(std::FILE* file)
+{
+    return GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) == FILE_TYPE_DISK;
+}
 
 // Copies the body into the file chunk by chunk; gives the byte count or kFailed.
 DWORD CopyBody(CHttpFile& request, std::FILE* file, DWORD contentLength, CProgress* progress)
@@ -61,7 +69,7 @@ DWORD Fetch(const UrlTarget& target, const CString& localPath, CProgress* progre
     if (status != 200) return kFailed;
 
     LocalFile file(std::fopen(localPath, "wb"));
-    if (!file) return kFailed;
+    if (!file || !IsDiskFile(file.get())) return kFailed;
     const DWORD result = CopyBody(*request, file.get(), contentLength, progress);
     // Data still buffered at the close must reach the disk too.
     return std::fclose(file.release()) == 0 ? result : kFailed;

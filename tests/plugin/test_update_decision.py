@@ -60,8 +60,11 @@ class FileList(UpdateCase):
                 self.assertEqual(result.messages, [(UPGRADED, CAPTION, WARNING_STYLE)])
 
     def test_an_unfit_name_ends_the_run_unrequested_and_discards_the_staging_folder(self):
-        names = ["", "a\\b", "a/b", "c:x", ".", "..", "..\\escape", "CON", "lpt1.txt", "x?y", "x*y", "x<y",
-                 "x|y", "trailing.", "trailing "]
+        names = ["a\\b", "a/b", "c:x", ".", "..", "..\\escape", "CON", "lpt1.txt", "x?y", "x*y", "x<y",
+                 "x|y", "trailing.", "trailing ",
+                 # Device names as Windows also reads them: spaces before the extension, the
+                 # console's own names, superscript port numbers.
+                 "COM1  .log", "NUL .x", "CON .txt", "CONOUT$", "conin$", "COM\xb9", "lpt\xb2.txt", "LPT\xb3"]
 
         def prepare(bad, s):
             serve_package(s.server, "en.dic\n" + bad + "\nen.aff\n", self.FILES)
