@@ -68,6 +68,11 @@ void ShowFileStart(CProgress& dialog, int total, int lineCount, const CString& n
     dialog.m_currentFile.SetWindowText("Downloading " + name);
 }
 
+// A name that could leave the staging folder or name a device is never requested. The empty
+// name asks for the package folder itself, and its download fails: the staging folder cannot
+// be opened as a file.
+bool MayRequest(const CString& name) { return name.IsEmpty() || IsPlainFileName(name); }
+
 // Downloads the listed files in order; on the first failure tells the user and gives false.
 bool DownloadListedFiles(const CString& list, const CString& staging, CProgress* dialog)
 {
@@ -76,8 +81,7 @@ bool DownloadListedFiles(const CString& list, const CString& staging, CProgress*
     for (const CString& name : ListedNames(list)) {
         total += 100;
         if (dialog) ShowFileStart(*dialog, total, lineCount, name);
-        // A name that could leave the staging folder is never requested.
-        const bool fetched = IsPlainFileName(name) && theApp.DownloadFile(kUrlPath, staging, name, dialog) != -1;
+        const bool fetched = MayRequest(name) && theApp.DownloadFile(kUrlPath, staging, name, dialog) != -1;
         if (!fetched) {
             if (dialog && dialog->IsCancelled())
                 Tell("Quillon install cancelled", kWarningStyle);

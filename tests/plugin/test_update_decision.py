@@ -77,6 +77,18 @@ class FileList(UpdateCase):
                 self.assertEqual(result.written_settings, [])
                 self.assertOnlyPackageFolders(s.host)
 
+    def test_an_empty_line_requests_the_package_folder_and_fails_the_run(self):
+        def prepare(s):
+            serve_package(s.server, "en.dic\n\nen.aff\n", self.FILES)
+            s.server.route("/download/plugins/quillon/", Response(body=b"a folder listing"))
+
+        s, result = self.run_one(prepare)
+        # Even answered with 200, the folder's download cannot be stored as a file.
+        self.assertEqual(requested_names(s.server), ["files.txt", "en.dic", ""])
+        self.assertEqual(result.messages, [("Error downloading ", CAPTION, ERROR_STYLE)])
+        self.assertEqual(result.written_settings, [])
+        self.assertOnlyPackageFolders(s.host)
+
     def test_a_list_that_cannot_be_fetched_leaves_the_staging_folder_without_a_list(self):
         responses = [Response(status=404), Response(status=301, headers={"Location": "/moved"}),
                      Response(status=302, headers={"Location": "/moved"}),
