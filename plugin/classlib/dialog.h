@@ -5,7 +5,7 @@
 
 class CDialog : public CWnd {
 public:
-    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    CDialog() = default;
     ~CDialog() override = default;
 
     // Creates the modeless dialog, as yet hidden unless its template says otherwise. With
@@ -16,17 +16,14 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
 
-    // Moves data between the controls and the members (save true: from the controls).
-    BOOL UpdateData(BOOL save = TRUE);
+    // Binds the controls to their members (DoDataExchange).
+    void UpdateData();
 
     // The dialog keyboard interface: Tab, Esc, Enter and the like for this dialog.
     BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
     virtual void DoDataExchange(CDataExchange* exchange);
-
-    UINT m_nIDTemplate;
-    CWnd* m_pParentWnd;
 
     DECLARE_MESSAGE_MAP()
 
