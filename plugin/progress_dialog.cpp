@@ -30,7 +30,7 @@ int ClampPercent(int percent)
     return value;
 }
 
-CProgress::CProgress(CWnd* parent)
+CProgress::CProgress(CWnd* parent) : CDialog(IDD_PROGRESS, parent)
 {
     // The owner is always the calling thread's active window, whatever parent is.
     Create(MAKEINTRESOURCEA(IDD_PROGRESS), nullptr);

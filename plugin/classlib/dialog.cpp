@@ -45,6 +45,8 @@ __attribute__((force_align_arg_pointer)) INT_PTR CALLBACK ClassLibraryDialogProc
     }
 }
 
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+
 BOOL CDialog::Create(const char* templateName, CWnd* parent)
 {
     const HINSTANCE resources = AfxGetResourceHandle();

@@ -5,7 +5,9 @@
 
 class CDialog : public CWnd {
 public:
-    CDialog() = default;
+    // Records the template and the parent, as every dialog of the class library does; the
+    // window itself comes from Create.
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
     ~CDialog() override = default;
 
     // Creates the modeless dialog, as yet hidden unless its template says otherwise. With
@@ -24,6 +26,9 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange* exchange);
+
+    UINT m_nIDTemplate;
+    CWnd* m_pParentWnd;
 
     DECLARE_MESSAGE_MAP()
 
