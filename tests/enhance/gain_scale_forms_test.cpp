@@ -1,6 +1,7 @@
 // Every processor form of the gain steps against the plain form, bit for bit: rows of every
-// tail length, at every alignment, in place and into a separate row whose spare samples must stay
-// untouched, with the positions that the gain steps treat specially mixed among ordinary ones.
+// tail length and alignment, in place and into a separate row whose spare samples must
+// stay untouched, with the positions that the gain steps treat specially mixed among
+// ordinary ones.
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,14 @@
 // the fastest forms that the processor offers. Callers go through the kit's functions,
 // never test the processor themselves.
 //
-// Adding a form: an operation declares its form type (`<name>_form`) and its plain form
-// in its own header and gets a member here, set in dispatch.cpp's plain_forms. A kernel
-// written once over a lane type goes to simd/<family>_lanes.h and into install_lane_forms
-// (simd/lane_forms.h), which the SSE2 and the AVX2 file instantiate with their lanes; a
-// form of one instruction set alone is set by that set's install_forms (simd/forms.h),
-// after the lane-wide ones, where it may also test a further processor feature. Tests
-// compare every member of forms_for(level) with the plain form.
+// Adding a form: an operation's header declares its form type (`<name>_form`), its public
+// function and its plain form; the operation gets a member here, set to the plain form
+// in dispatch.cpp, and its public function calls active().<name>. A kernel written once
+// over a lane type lives in simd/<family>_lanes.h and is set in install_lane_forms
+// (simd/lane_forms.h), which the SSE2 and the AVX2 file instantiate with their lanes. A
+// form of one instruction set alone is set in that set's install_forms (simd/forms.h),
+// after the lane-wide ones; it may test a further processor feature there. Tests compare
+// every member of forms_for(level) with the plain form.
 #pragma once
 
 #include "arith.h"
