@@ -321,8 +321,8 @@ TEST_F(GainMinMedianMax, ExtremesLeaveTheBorderPositionsAlone)
 {
     constexpr std::uint32_t sentinel = 0x7FBADBADu;
     fill_random(coef, 29);
-    max_plane.fill_all(float_of(sentinel));
-    min_plane.fill_all(float_of(sentinel));
+    max_plane.fill_samples(float_of(sentinel));
+    min_plane.fill_samples(float_of(sentinel));
     run();
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
