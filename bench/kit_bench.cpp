@@ -110,9 +110,10 @@ BENCHMARK(clahe)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 // --- rank filters ------------------------------------------------------------------------
 
-// Kit: the whole plane is readable, so the output is (size - mask + 1)^2 samples.
+// Kit: the whole plane is readable, so the output is (size - mask + 1)^2 samples. One
+// extreme alone has only its plain form, the reference for the forms of both in one call.
 template <bool largest>
-void kit_rank(benchmark::State& state)
+void kit_rank_plain(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0)), mask = static_cast<int>(state.range(1));
     float_plane src(size), dst(size);
@@ -120,15 +121,15 @@ void kit_rank(benchmark::State& state)
     const float* first = src.data() + anchor * (src.step / 4) + anchor;
     for (auto _ : state) {
         if (largest)
-            kit::max_filter(first, src.step, dst.data(), dst.step, out, out, mask, mask, anchor, anchor);
+            kit::plain::max_filter(first, src.step, dst.data(), dst.step, out, out, mask, mask, anchor, anchor);
         else
-            kit::min_filter(first, src.step, dst.data(), dst.step, out, out, mask, mask, anchor, anchor);
+            kit::plain::min_filter(first, src.step, dst.data(), dst.step, out, out, mask, mask, anchor, anchor);
         benchmark::ClobberMemory();
     }
     items(state, double(out) * out);
 }
-BENCHMARK_TEMPLATE(kit_rank, true)->Args({morphology_size, 16})->Args({region_size, 15});
-BENCHMARK_TEMPLATE(kit_rank, false)->Args({morphology_size, 16})->Args({region_size, 15});
+BENCHMARK_TEMPLATE(kit_rank_plain, true)->Args({region_size, 15})->Iterations(3);
+BENCHMARK_TEMPLATE(kit_rank_plain, false)->Args({region_size, 15})->Iterations(3);
 
 // Both extremes of the same plane in one call, as the gain algorithms take them.
 void kit_max_min(benchmark::State& state)

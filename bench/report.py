@@ -33,11 +33,13 @@ def main(kit_json, native_txt, wine_txt):
 
     print("\nRank filters, ns per output, against OpenCV dilate/erode on CV_32F")
     for size, mask in ((1110, 16), (276, 15)):
-        kit = ns(f"kit_rank<true>/{size}/{mask}") + ns(f"kit_rank<false>/{size}/{mask}")
         both = ns(f"kit_max_min/{size}/{mask}")
         cv = ns(f"opencv_rank<true>/{size}/{mask}") + ns(f"opencv_rank<false>/{size}/{mask}")
-        print(f"  {mask}x{mask} on {size}x{size}: max+min {kit:.3f} (ratio {kit / cv:.2f}), both in one call "
-              f"{both:.3f} (ratio {both / cv:.2f}), dilate+erode {cv:.3f}")
+        print(f"  {mask}x{mask} on {size}x{size}: both in one call {both:.3f} (ratio {both / cv:.2f}), "
+              f"dilate+erode {cv:.3f}")
+    plain = sum(ns(f"kit_rank_plain<{largest}>/276/15/iterations:3") for largest in ("true", "false"))
+    print(f"  plain forms of max and min, 15x15 on 276x276: {plain:.1f} "
+          f"({plain / ns('kit_max_min/276/15'):.0f}x slower than both in one call)")
 
     fast, plain, cv8 = ns("kit_median_active"), ns("kit_median_plain/iterations:3"), ns("opencv_median_8u")
     print("\n16-bit median 15x15 on a 276x276 subband region, ns per output")

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine_env.sh
 
-cmake --preset native >/dev/null
+cmake --preset native -DKYR_KIT_BENCH=ON >/dev/null
 cmake --build --preset native --target kit_bench filter_timing >/dev/null
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 --target filter_timing >/dev/null

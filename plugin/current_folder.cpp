@@ -2,11 +2,18 @@
 
 #include <windows.h>
 
+namespace {
+
+// Characters of the saved current folder, its terminating zero included.
+constexpr DWORD kSavedFolderSize = 259;
+
+}  // namespace
+
 CurrentFolderSwitch::CurrentFolderSwitch(const CString& folder)
 {
-    char saved[259] = {};
-    const DWORD length = GetCurrentDirectoryA(sizeof saved, saved);
-    m_savedOk = length > 0 && length < sizeof saved;
+    char saved[kSavedFolderSize] = {};
+    const DWORD length = GetCurrentDirectoryA(kSavedFolderSize, saved);
+    m_savedOk = length > 0 && length < kSavedFolderSize;
     if (!m_savedOk) return;
     m_saved = saved;
     m_switched = SetCurrentDirectoryA(folder) != FALSE;

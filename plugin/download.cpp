@@ -1,4 +1,7 @@
-// One package file from the host's current server into a local file.
+#include "download.h"
+
+#include <io.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -8,8 +11,7 @@
 #include "classlib/inet.h"
 #include "host_api.h"
 #include "host_string.h"
-#include "progress_dialog.h"
-#include "quillon_app.h"
+#include "local_file.h"
 #include "url_split.h"
 
 namespace {
@@ -17,14 +19,18 @@ namespace {
 constexpr UINT kChunkSize = 65536;
 constexpr DWORD kFailed = 0xFFFFFFFF;  // -1 as the result
 constexpr DWORD kRequestFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
+// The status before it is read: no HTTP status at all (they run from 100 to 599), so a
+// response whose status cannot be read never passes for 200.
+constexpr DWORD kStatusUnread = 666;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using LocalFile = std::unique_ptr<std::FILE, FileCloser>;
+// A device or pipe that a name happens to open must never stand in for a package file.
+bool IsDiskFile(std::FILE* file)
+{
+    return GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) == FILE_TYPE_DISK;
+}
 
 // Copies the body into the file chunk by chunk; gives the byte count or kFailed.
-DWORD CopyBody(CHttpFile& request, std::FILE* file, DWORD contentLength, CProgress* progress)
+DWORD CopyBody(CHttpFile& request, std::FILE* file, DWORD contentLength, FileProgress* progress)
 {
     std::vector<char> chunk(kChunkSize);
     DWORD total = 0;
@@ -46,7 +52,7 @@ DWORD CopyBody(CHttpFile& request, std::FILE* file, DWORD contentLength, CProgre
 }
 
 // The GET and the transfer; every internet object and the file are released on return.
-DWORD Fetch(const UrlTarget& target, const CString& localPath, CProgress* progress)
+DWORD Fetch(const UrlTarget& target, const CString& localPath, FileProgress* progress)
 {
     CInternetSession session(nullptr, 1, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, INTERNET_FLAG_DONT_CACHE);
     const std::unique_ptr<CHttpConnection> connection(session.GetHttpConnection(target.host, 0, target.port));
@@ -56,12 +62,12 @@ DWORD Fetch(const UrlTarget& target, const CString& localPath, CProgress* progre
 
     DWORD contentLength = 0;
     request->QueryInfo(HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER, contentLength);
-    DWORD status = 666;
+    DWORD status = kStatusUnread;
     request->QueryInfo(HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, status);
     if (status != 200) return kFailed;
 
     LocalFile file(std::fopen(localPath, "wb"));
-    if (!file) return kFailed;
+    if (!file || !IsDiskFile(file.get())) return kFailed;
     const DWORD result = CopyBody(*request, file.get(), contentLength, progress);
     // Data still buffered at the close must reach the disk too.
     return std::fclose(file.release()) == 0 ? result : kFailed;
@@ -69,7 +75,7 @@ DWORD Fetch(const UrlTarget& target, const CString& localPath, CProgress* progre
 
 }  // namespace
 
-int CQuillonApp::DownloadFile(CString urlPath, CString localDir, const char* fileName, CProgress* progress)
+int DownloadPackageFile(const CString& urlPath, const CString& localDir, const char* fileName, FileProgress* progress)
 {
     const CString name(fileName);
     const CString serverName = urlPath + name;

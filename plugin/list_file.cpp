@@ -1,24 +1,17 @@
 #include "list_file.h"
 
 #include <cstdio>
-#include <memory>
 #include <new>
 #include <vector>
 
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-}  // namespace
+#include "local_file.h"
 
 std::optional<CString> ReadListFile(const CString& path, int size)
 {
     try {
         // Two zero bytes behind what was read.
         std::vector<char> buffer(static_cast<std::size_t>(size) + 2, '\0');
-        const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
+        const LocalFile file(std::fopen(path, "rb"));
         if (!file) return std::nullopt;
         std::fread(buffer.data(), 1, static_cast<std::size_t>(size), file.get());
         return CString(buffer.data());

@@ -5,6 +5,9 @@
 
 namespace {
 
+// Characters of the plug-in's full path, its terminating zero included.
+constexpr DWORD kModulePathSize = 255;
+
 bool ReadFixedInfo(const char* path, VS_FIXEDFILEINFO& fixed)
 {
     DWORD handle = 0;
@@ -23,11 +26,11 @@ bool ReadFixedInfo(const char* path, VS_FIXEDFILEINFO& fixed)
 
 PackageVersion ModuleProductVersion(HMODULE module)
 {
-    char path[255] = {};
-    const DWORD length = GetModuleFileNameA(module, path, sizeof path);
+    char path[kModulePathSize] = {};
+    const DWORD length = GetModuleFileNameA(module, path, kModulePathSize);
     VS_FIXEDFILEINFO fixed = {};
     try {
-        if (length == 0 || length >= sizeof path || !ReadFixedInfo(path, fixed)) return {};
+        if (length == 0 || length >= kModulePathSize || !ReadFixedInfo(path, fixed)) return {};
     } catch (const std::bad_alloc&) {
         return {};
     }

@@ -13,4 +13,9 @@ constexpr char kDiscardFolder[] = "Quillon_Del";
 // path does not fit the buffer or names no folder, so that nothing lands elsewhere.
 std::optional<CString> ExecutableFolder();
 
-bool PathExists(const CString& path);
+bool InstalledPackageExists(const CString& executableFolder);
+
+// Creates the staging folder and gives its absolute path, ending with a backslash. An
+// existing folder stays with its contents; a folder that cannot be made shows only when
+// the list cannot be stored in it.
+CString CreateStagingFolder(const CString& executableFolder);

@@ -8,8 +8,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW, activating: top-most, shown, where it is.
-constexpr UINT kShowTopMost = 0x0043;
+// Top-most, shown and activated (no SWP_NOACTIVATE), where it is and as large as it is.
+constexpr UINT kShowTopMost = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
 
 void SetBar(CProgressCtrl& bar, int percent)
 {

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <memory>
 #include <new>
 
@@ -10,43 +9,24 @@
 #include "file_list.h"
 #include "folder_tree.h"
 #include "host_api.h"
+#include "host_settings.h"
 #include "list_file.h"
 #include "own_version.h"
 #include "package_folders.h"
 #include "plain_name.h"
-#include "plugin_identity.h"
 #include "progress_dialog.h"
 #include "quillon_app.h"
 #include "staging.h"
 
 namespace {
 
-constexpr char kSection[] = "Quillon Module";
-constexpr int kSettingsConstant = 1;
 constexpr char kCaption[] = "Quillon Install";
 constexpr unsigned kErrorStyle = MB_OK | MB_ICONERROR;
 constexpr unsigned kWarningStyle = MB_OK | MB_ICONWARNING;
 constexpr char kUrlPath[] = "/download/plugins/quillon/";
 constexpr char kListName[] = "files.txt";
 
-std::uint32_t ReadSetting(const char* key)
-{
-    return static_cast<std::uint32_t>(OVGetProfileInt(g_pluginId, kSettingsConstant, kSection, key, 0));
-}
-
-void WriteSetting(const char* key, std::uint32_t value)
-{
-    OVWriteProfileInt(g_pluginId, kSettingsConstant, kSection, key, static_cast<int>(value));
-}
-
 void Tell(const CString& text, unsigned style) { OVMessageBox(text, kCaption, style); }
-
-CString FolderBeside(const CString& executableFolder, const char* name)
-{
-    CString folder;
-    folder.Format("%s\\%s\\", static_cast<const char*>(executableFolder), name);
-    return folder;
-}
 
 // Without a window the run goes on without a dialog: no progress, nothing to cancel, and
 // a failed file always gives the error message.
@@ -68,6 +48,11 @@ void ShowFileStart(CProgress& dialog, int total, int lineCount, const CString& n
     dialog.m_currentFile.SetWindowText("Downloading " + name);
 }
 
+// A name that could leave the staging folder or name a device is never requested. The empty
+// name asks for the package folder itself, and its download fails: the staging folder cannot
+// be opened as a file.
+bool MayRequest(const CString& name) { return name.IsEmpty() || IsPlainFileName(name); }
+
 // Downloads the listed files in order; on the first failure tells the user and gives false.
 bool DownloadListedFiles(const CString& list, const CString& staging, CProgress* dialog)
 {
@@ -76,8 +61,7 @@ bool DownloadListedFiles(const CString& list, const CString& staging, CProgress*
     for (const CString& name : ListedNames(list)) {
         total += 100;
         if (dialog) ShowFileStart(*dialog, total, lineCount, name);
-        // A name that could leave the staging folder is never requested.
-        const bool fetched = IsPlainFileName(name) && theApp.DownloadFile(kUrlPath, staging, name, dialog) != -1;
+        const bool fetched = MayRequest(name) && theApp.DownloadFile(kUrlPath, staging, name, dialog) != -1;
         if (!fetched) {
             if (dialog && dialog->IsCancelled())
                 Tell("Quillon install cancelled", kWarningStyle);
@@ -91,8 +75,8 @@ bool DownloadListedFiles(const CString& list, const CString& staging, CProgress*
 
 bool UpdateDue(const CString& executableFolder, const PackageVersion& own)
 {
-    const PackageVersion installed{ReadSetting("CurrentVersionMS"), ReadSetting("CurrentVersionLS")};
-    return !PathExists(FolderBeside(executableFolder, kInstallFolder)) || IsNewer(own, installed);
+    const PackageVersion installed = InstalledVersion();
+    return !InstalledPackageExists(executableFolder) || IsNewer(own, installed);
 }
 
 }  // namespace
@@ -104,8 +88,7 @@ void RunPackageUpdate()
     if (!executableFolder || !UpdateDue(*executableFolder, own)) return;
 
     std::unique_ptr<CProgress> dialog = OpenProgressDialog();
-    const CString staging = FolderBeside(*executableFolder, kStagingFolder);
-    CreateDirectoryA(staging, nullptr);
+    const CString staging = CreateStagingFolder(*executableFolder);
     const int listSize = theApp.DownloadFile(kUrlPath, staging, kListName, nullptr);
     if (listSize == -1) {
         dialog.reset();
@@ -122,10 +105,7 @@ void RunPackageUpdate()
         if (failed) {
             DeleteFolderTree(staging);
         } else if (current.Switched()) {
-            upgraded = StageDownloadedPackage([&own] {
-                WriteSetting("DownloadedVersionMS", own.ms);
-                WriteSetting("DownloadedVersionLS", own.ls);
-            });
+            upgraded = StageDownloadedPackage([&own] { RecordDownloadedVersion(own); });
         }
     }
     dialog.reset();

@@ -16,7 +16,7 @@ echo "== kyrlift, native library"
 build/native/bin/enhance_demo "$out/native"
 echo "== kyrlift.dll under Wine"
 wine build/win32/bin/enhance_demo.exe "$out/win32"
-if cmp -s "$out/native/preset2.png" "$out/win32/preset2.png"; then
+if cmp -s "$out/native/presets.png" "$out/win32/presets.png"; then
   echo "   the DLL's pictures are identical to the native library's"
 fi
 

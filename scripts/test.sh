@@ -11,8 +11,9 @@ for preset in native sanitize win32; do
   cmake --build --preset "$preset" -j "$jobs"
 done
 
-ctest --preset native
-ctest --preset sanitize
+# As many tests at once as the machine has processors.
+ctest --preset native -j "$jobs"
+ctest --preset sanitize -j "$jobs"
 # Every Wine process of the run shares one server, started inside the virtual display.
 wineserver -w || true
-xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset win32
+xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset win32 -j "$jobs"

@@ -1,6 +1,7 @@
-#include "arith.h"
+#include "kit/arith.h"
 
-#include "rows.h"
+#include "kit/dispatch.h"
+#include "kit/rows.h"
 
 #include <cmath>
 
@@ -45,3 +46,27 @@ void mul_const_in_place(float value, float* image, int step, int width, int heig
 }
 
 }  // namespace kit::plain
+
+namespace kit {
+
+void abs_f32(const float* src, int src_step, float* dst, int dst_step, int width, int height)
+{
+    active().abs_f32(src, src_step, dst, dst_step, width, height);
+}
+
+void add_const(const float* src, int src_step, float value, float* dst, int dst_step, int width, int height)
+{
+    active().add_const(src, src_step, value, dst, dst_step, width, height);
+}
+
+void add_const_in_place(float value, float* image, int step, int width, int height)
+{
+    active().add_const_in_place(value, image, step, width, height);
+}
+
+void mul_const_in_place(float value, float* image, int step, int width, int height)
+{
+    active().mul_const_in_place(value, image, step, width, height);
+}
+
+}  // namespace kit

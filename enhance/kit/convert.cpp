@@ -1,6 +1,7 @@
-#include "convert.h"
+#include "kit/convert.h"
 
-#include "rows.h"
+#include "kit/dispatch.h"
+#include "kit/rows.h"
 
 namespace kit::plain {
 
@@ -42,3 +43,17 @@ void convert_f32_u16(const float* src, int src_step, std::uint16_t* dst, int dst
 }
 
 }  // namespace kit::plain
+
+namespace kit {
+
+void convert_u16_f32(const std::uint16_t* src, int src_step, float* dst, int dst_step, int width, int height)
+{
+    active().convert_u16_f32(src, src_step, dst, dst_step, width, height);
+}
+
+void convert_f32_u16(const float* src, int src_step, std::uint16_t* dst, int dst_step, int width, int height)
+{
+    active().convert_f32_u16(src, src_step, dst, dst_step, width, height);
+}
+
+}  // namespace kit

@@ -1,4 +1,4 @@
-#include "cpu.h"
+#include "kit/cpu.h"
 
 #include <cpuid.h>
 #include <cstdint>

@@ -1,6 +1,7 @@
-#include "dwt.h"
+#include "kit/dwt.h"
 
 #include "dwt_strips.h"
+#include "kit/dispatch.h"
 
 #include <new>
 
@@ -52,4 +53,21 @@ void dwt_inverse(const float* ll, int ll_step, const float* hl, int hl_step, con
 }
 
 }  // namespace plain
+
+void dwt_forward(const float* src, int src_step, float* ll, int ll_step, float* hl, int hl_step, float* lh,
+                 int lh_step, float* hh, int hh_step, int width, int height, const dwt_state& state,
+                 unsigned char* buffer)
+{
+    active().dwt_forward(src, src_step, ll, ll_step, hl, hl_step, lh, lh_step, hh, hh_step, width, height, state,
+                         buffer);
+}
+
+void dwt_inverse(const float* ll, int ll_step, const float* hl, int hl_step, const float* lh, int lh_step,
+                 const float* hh, int hh_step, int width, int height, float* dst, int dst_step,
+                 const dwt_state& state, unsigned char* buffer)
+{
+    active().dwt_inverse(ll, ll_step, hl, hl_step, lh, lh_step, hh, hh_step, width, height, dst, dst_step, state,
+                         buffer);
+}
+
 }  // namespace kit

@@ -7,8 +7,8 @@
 // with its own instruction set, and the linker can never let one copy stand in for another.
 #pragma once
 
-#include "dwt.h"
-#include "rows.h"
+#include "kit/dwt.h"
+#include "kit/rows.h"
 
 namespace kit {
 namespace {

@@ -1,4 +1,6 @@
-#include "gain_scale.h"
+#include "kit/gain_scale.h"
+
+#include "kit/dispatch.h"
 
 namespace kit {
 namespace {
@@ -62,4 +64,17 @@ void scale_around_median(const float* v, const float* c, const float* mn, const 
 }
 
 }  // namespace plain
+
+void scale_between(const float* v, const float* c, const float* mn, const float* mx, float* out, int count,
+                   float min_gain, float gain_span)
+{
+    active().scale_between(v, c, mn, mx, out, count, min_gain, gain_span);
+}
+
+void scale_around_median(const float* v, const float* c, const float* mn, const float* md, const float* mx,
+                         float* out, int count, float median_gain, float min_step, float max_step)
+{
+    active().scale_around_median(v, c, mn, md, mx, out, count, median_gain, min_step, max_step);
+}
+
 }  // namespace kit

@@ -1,6 +1,7 @@
-#include "median.h"
+#include "kit/median.h"
 
-#include "rows.h"
+#include "kit/dispatch.h"
+#include "kit/rows.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -36,3 +37,16 @@ void median_u16(const std::uint16_t* src, int src_step, std::uint16_t* dst, int 
 }
 
 }  // namespace kit::plain
+
+namespace kit {
+
+bool median_u16(const std::uint16_t* src, int src_step, std::uint16_t* dst, int dst_step, int width, int height,
+                int mask_width, int mask_height, int anchor_x, int anchor_y)
+{
+    if (!median_mask_valid(mask_width, mask_height, anchor_x, anchor_y))
+        return false;
+    active().median_u16(src, src_step, dst, dst_step, width, height, mask_width, mask_height, anchor_x, anchor_y);
+    return true;
+}
+
+}  // namespace kit

@@ -1,31 +1,18 @@
-#include "memory.h"
+#include "kit/memory.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 namespace kit {
-namespace {
 
-int allocations_until_failure = -1;
-
-bool allocation_refused()
-{
-    if (allocations_until_failure < 0)
-        return false;
-    return allocations_until_failure-- == 0;
-}
-
-}  // namespace
-
-// calloc leaves large blocks to the system's zero pages instead of touching them; the
-// pointer it returned is kept just before the aligned block.
+// The pointer that the heap returned is kept just before the aligned block.
 void* alloc_zeroed(std::size_t size)
 {
     constexpr std::size_t header = block_alignment + sizeof(void*);
-    if (allocation_refused() || size > SIZE_MAX - header)
+    if (size > SIZE_MAX - header)
         return nullptr;
-    void* raw = std::calloc(1, size + header);
+    void* raw = heap_zeroed(size + header);
     if (!raw)
         return nullptr;
     const auto start = reinterpret_cast<std::uintptr_t>(raw) + sizeof(void*);
@@ -41,11 +28,6 @@ void free_bytes(void* block)
     void* raw = nullptr;
     std::memcpy(&raw, static_cast<unsigned char*>(block) - sizeof(void*), sizeof(void*));
     std::free(raw);
-}
-
-void fail_allocation_after(int countdown)
-{
-    allocations_until_failure = countdown;
 }
 
 }  // namespace kit

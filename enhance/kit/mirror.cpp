@@ -1,6 +1,7 @@
-#include "mirror.h"
+#include "kit/mirror.h"
 
-#include "rows.h"
+#include "kit/dispatch.h"
+#include "kit/rows.h"
 
 #include <cstring>
 
@@ -23,3 +24,13 @@ void mirror_horizontal(const float* src, int src_step, float* dst, int dst_step,
 }
 
 }  // namespace kit::plain
+
+namespace kit {
+
+void mirror(const float* src, int src_step, float* dst, int dst_step, int width, int height, axis about)
+{
+    const forms& f = active();
+    (about == axis::vertical ? f.mirror_vertical : f.mirror_horizontal)(src, src_step, dst, dst_step, width, height);
+}
+
+}  // namespace kit

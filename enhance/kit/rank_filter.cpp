@@ -1,6 +1,7 @@
-#include "rank_filter.h"
+#include "kit/rank_filter.h"
 
-#include "rows.h"
+#include "kit/dispatch.h"
+#include "kit/rows.h"
 
 #include <functional>
 #include <limits>
@@ -54,3 +55,14 @@ void max_min_filter(const float* src, int src_step, float* max_dst, int max_step
 }
 
 }  // namespace kit::plain
+
+namespace kit {
+
+void max_min_filter(const float* src, int src_step, float* max_dst, int max_step, float* min_dst, int min_step,
+                    int width, int height, int mask_width, int mask_height, int anchor_x, int anchor_y)
+{
+    active().max_min_filter(src, src_step, max_dst, max_step, min_dst, min_step, width, height, mask_width,
+                            mask_height, anchor_x, anchor_y);
+}
+
+}  // namespace kit

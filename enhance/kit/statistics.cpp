@@ -1,6 +1,7 @@
-#include "statistics.h"
+#include "kit/statistics.h"
 
-#include "rows.h"
+#include "kit/dispatch.h"
+#include "kit/rows.h"
 
 #include <limits>
 
@@ -24,3 +25,12 @@ void min_max(const float* src, int step, int width, int height, float* min, floa
 }
 
 }  // namespace kit::plain
+
+namespace kit {
+
+void min_max(const float* src, int step, int width, int height, float* min, float* max)
+{
+    active().min_max(src, step, width, height, min, max);
+}
+
+}  // namespace kit

@@ -1,6 +1,7 @@
-#include "threshold.h"
+#include "kit/threshold.h"
 
-#include "rows.h"
+#include "kit/dispatch.h"
+#include "kit/rows.h"
 
 namespace kit::plain {
 
@@ -19,3 +20,13 @@ void threshold(float* image, int step, int width, int height, float lower, float
 }
 
 }  // namespace kit::plain
+
+namespace kit {
+
+void threshold(float* image, int step, int width, int height, float lower, float lower_value, float upper,
+               float upper_value)
+{
+    active().threshold(image, step, width, height, lower, lower_value, upper, upper_value);
+}
+
+}  // namespace kit

@@ -4,12 +4,11 @@
 
 class CDataExchange {
 public:
-    CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+    explicit CDataExchange(CWnd* dialog) : m_pDlgWnd(dialog) {}
 
     // The window of the dialog's control with this id, or null.
     HWND PrepareCtrl(int id) const;
 
-    BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
 };
 

@@ -50,7 +50,7 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_p
 BOOL CDialog::Create(const char* templateName, CWnd* parent)
 {
     const HINSTANCE resources = AfxGetResourceHandle();
-    const HRSRC found = FindResourceA(resources, templateName, MAKEINTRESOURCEA(5));  // RT_DIALOG
+    const HRSRC found = FindResourceA(resources, templateName, RT_DIALOG);
     const HGLOBAL loaded = found != nullptr ? LoadResource(resources, found) : nullptr;
     const auto* const dialogTemplate = static_cast<const DLGTEMPLATE*>(loaded != nullptr ? LockResource(loaded) : nullptr);
     if (dialogTemplate == nullptr)
@@ -65,14 +65,14 @@ BOOL CDialog::Create(const char* templateName, CWnd* parent)
 
 BOOL CDialog::OnInitDialog()
 {
-    UpdateData(FALSE);
+    UpdateData();
     return TRUE;
 }
 
 void CDialog::OnOK()
 {
-    if (UpdateData(TRUE))
-        EndDialog(m_hWnd, IDOK);
+    UpdateData();
+    EndDialog(m_hWnd, IDOK);
 }
 
 void CDialog::OnCancel()
@@ -80,11 +80,10 @@ void CDialog::OnCancel()
     EndDialog(m_hWnd, IDCANCEL);
 }
 
-BOOL CDialog::UpdateData(BOOL save)
+void CDialog::UpdateData()
 {
-    CDataExchange exchange(this, save);
+    CDataExchange exchange(this);
     DoDataExchange(&exchange);
-    return TRUE;
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}

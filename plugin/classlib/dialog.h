@@ -5,6 +5,8 @@
 
 class CDialog : public CWnd {
 public:
+    // Records the template and the parent, as every dialog of the class library does; the
+    // window itself comes from Create.
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
     ~CDialog() override = default;
 
@@ -16,8 +18,8 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
 
-    // Moves data between the controls and the members (save true: from the controls).
-    BOOL UpdateData(BOOL save = TRUE);
+    // Binds the controls to their members (DoDataExchange).
+    void UpdateData();
 
     // The dialog keyboard interface: Tab, Esc, Enter and the like for this dialog.
     BOOL PreTranslateMessage(MSG* msg) override;

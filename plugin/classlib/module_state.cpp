@@ -13,11 +13,6 @@ CModuleState* AfxGetModuleState()
     return AfxGetStaticModuleState();
 }
 
-HINSTANCE AfxGetInstanceHandle()
-{
-    return AfxGetModuleState()->m_hCurrentInstanceHandle;
-}
-
 HINSTANCE AfxGetResourceHandle()
 {
     return AfxGetModuleState()->m_hCurrentResourceHandle;

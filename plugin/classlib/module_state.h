@@ -7,17 +7,13 @@
 class CWinApp;
 
 struct CModuleState {
-    HINSTANCE m_hCurrentInstanceHandle = nullptr;
     HINSTANCE m_hCurrentResourceHandle = nullptr;
     CWinApp* m_pCurrentWinApp = nullptr;
     ActivationContext m_activationContext;
-    // Whether the module-state guard activates the module's activation context.
-    bool m_ambientActCtx = true;
 };
 
 // The state of the module this code is linked into.
 CModuleState* AfxGetStaticModuleState();
 CModuleState* AfxGetModuleState();
 
-HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();

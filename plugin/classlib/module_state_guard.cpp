@@ -2,7 +2,7 @@
 
 CModuleStateGuard::CModuleStateGuard(const CModuleState* state)
 {
-    if (state->m_ambientActCtx && state->m_activationContext)
+    if (state->m_activationContext)
         m_activated = ActivateActCtx(state->m_activationContext.get(), &m_cookie) != FALSE;
 }
 

@@ -38,7 +38,6 @@ CWinApp* AfxGetApp()
 BOOL AfxWinInit(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     CModuleState* const state = AfxGetModuleState();
-    state->m_hCurrentInstanceHandle = instance;
     state->m_hCurrentResourceHandle = instance;
     state->m_activationContext = ActivationContext::FromModuleManifest(instance);
     if (CWinApp* const app = AfxGetApp()) {

@@ -28,8 +28,8 @@ private:
 // The module's application object, or null.
 CWinApp* AfxGetApp();
 
-// Initialises the class library for the module: instance and resource handle, the
-// application's handles, the activation context and the application name.
+// Initialises the class library for the module: its resource handle, the application's
+// instance handle, the activation context and the application name.
 BOOL AfxWinInit(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);
 
 // Ends the class library's data for the module.

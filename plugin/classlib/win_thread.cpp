@@ -42,10 +42,6 @@ BOOL CWinThread::PreTranslateMessage(MSG* msg)
 
 CWnd* CWinThread::GetMainWnd()
 {
-    if (m_pActiveWnd != nullptr)
-        return m_pActiveWnd;
-    if (m_pMainWnd != nullptr)
-        return m_pMainWnd;
     return CWnd::FromHandle(GetActiveWindow());
 }
 

@@ -25,13 +25,11 @@ public:
     // one of them consumed it.
     virtual BOOL PreTranslateMessage(MSG* msg);
 
-    // The in-place active window, else the main window, else the thread's active window.
+    // The thread's active window: no in-place active or main window is ever set here.
     virtual CWnd* GetMainWnd();
 
     HANDLE m_hThread = nullptr;
     DWORD m_nThreadID = 0;
-    CWnd* m_pMainWnd = nullptr;
-    CWnd* m_pActiveWnd = nullptr;
     MSG m_msgCur = {};
 
     DECLARE_MESSAGE_MAP()

@@ -1,6 +1,6 @@
 #include "context.h"
-#include "kit/memory.h"
 #include "status.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,12 @@
 
 namespace {
 
-struct context_deleter {
-    void operator()(enh_context* c) const { enh_free_context(&c); }
-};
+using owned_context = context_owner<enh_alloc_context, enh_free_context>;
 
 TEST(ContextAlloc, SmallestContextHasItsPlanesOneAfterAnother)
 {
-    enh_context* raw = nullptr;
-    ASSERT_EQ(enh_alloc_context(1, 1, &raw), enh_ok);
-    std::unique_ptr<enh_context, context_deleter> c(raw);
+    const owned_context c(1, 1);
+    ASSERT_NE(c.get(), nullptr);
     EXPECT_EQ(c->step, 384);  // 4 x 87 = 348, rounded up to 64
     EXPECT_EQ(c->max_width, 1);
     EXPECT_EQ(c->max_height, 1);
@@ -31,9 +28,8 @@ TEST(ContextAlloc, SmallestContextHasItsPlanesOneAfterAnother)
 
 TEST(ContextAlloc, BlockStartsZeroed)
 {
-    enh_context* raw = nullptr;
-    ASSERT_EQ(enh_alloc_context(37, 5, &raw), enh_ok);
-    std::unique_ptr<enh_context, context_deleter> c(raw);
+    const owned_context c(37, 5);
+    ASSERT_NE(c.get(), nullptr);
     const auto* bytes = static_cast<const unsigned char*>(c->block);
     const std::size_t size = std::size_t(c->step) * 5 * (5 + 86);
     std::size_t nonzero = 0;

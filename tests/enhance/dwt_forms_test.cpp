@@ -1,33 +1,14 @@
 // Every processor form of the one-level transforms against the plain form, bit for bit.
-#include "kit/cpu.h"
 #include "kit/dwt.h"
 #include "tables.h"
-#include "test_plane.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
-#include <string>
-#include <vector>
 
 namespace {
-
-struct named_forms {
-    std::string name;
-    kit::forms forms;
-};
-
-// The plain forms first, then each level that this processor offers.
-std::vector<named_forms> available_forms()
-{
-    std::vector<named_forms> all{{"plain", kit::forms_for(kit::isa::plain)}};
-    if (kit::best_isa() >= kit::isa::sse2)
-        all.push_back({"sse2", kit::forms_for(kit::isa::sse2)});
-    if (kit::best_isa() >= kit::isa::avx2)
-        all.push_back({"avx2", kit::forms_for(kit::isa::avx2)});
-    return all;
-}
 
 // Band sizes: every tail length of the vector forms, and strips that end early.
 const struct {
@@ -37,8 +18,8 @@ const struct {
 
 struct bands {
     bands(int width, int height, int padding)
-        : ll(width, height, 1, padding), hl(width, height, 1, padding + 1), lh(width, height, 1, padding + 2),
-          hh(width, height, 1, padding + 3)
+        : ll(width, height, {1, padding}), hl(width, height, {1, padding + 1}), lh(width, height, {1, padding + 2}),
+          hh(width, height, {1, padding + 3})
     {
     }
     bool same_bits(const bands& o) const
@@ -48,7 +29,8 @@ struct bands {
     test_plane ll, hl, lh, hh;
 };
 
-class DwtForms : public ::testing::Test {
+// The transforms of one level with their state and work buffer.
+class DwtForms : public LevelForms {
 protected:
     void forward(const kit::forms& f, const test_plane& src, bands& out) const
     {
@@ -63,42 +45,40 @@ protected:
                       *state, buffer.get());
     }
 
-    const std::vector<named_forms> forms = available_forms();
     const kit::dwt_state_ptr state = kit::dwt_state_create(wavelet_fwd_low, 4, 2, wavelet_fwd_high, 4, 2);
     const kit::block_ptr buffer = kit::alloc_block(kit::dwt_buffer_size(*state));
 };
 
-TEST_F(DwtForms, EveryFormMatchesThePlainFormBitForBit)
+TEST_P(DwtForms, MatchesThePlainFormBitForBit)
 {
-    if (forms.size() == 1)
-        GTEST_SKIP() << "this processor offers no vector forms";
     std::mt19937 random(7);
     for (const auto& size : band_sizes) {
         const int w = size.width, h = size.height;
-        test_plane src(2 * w + 2, 2 * h + 2, 0, 5);
+        test_plane src(2 * w + 2, 2 * h + 2, {0, 5});
         src.fill_random(random, -4095.0f, 4095.0f);
         bands coef(w + 1, h + 1, 2);
         for (test_plane* p : {&coef.ll, &coef.hl, &coef.lh, &coef.hh})
             p->fill_random(random, -4095.0f, 4095.0f);
 
-        bands plain_bands(w, h, 3);
-        test_plane plain_out(2 * w, 2 * h, 1, 7);
-        forward(forms[0].forms, src, plain_bands);
-        inverse(forms[0].forms, coef, plain_out);
-        for (std::size_t k = 1; k < forms.size(); ++k) {
-            bands form_bands(w, h, 3);
-            test_plane form_out(2 * w, 2 * h, 1, 7);
-            forward(forms[k].forms, src, form_bands);
-            inverse(forms[k].forms, coef, form_out);
-            EXPECT_TRUE(form_bands.same_bits(plain_bands)) << forms[k].name << " forward " << w << " x " << h;
-            EXPECT_TRUE(form_out.same_bits(plain_out)) << forms[k].name << " inverse " << w << " x " << h;
-        }
+        bands plain_bands(w, h, 3), form_bands(w, h, 3);
+        test_plane plain_out(2 * w, 2 * h, {1, 7}), form_out(2 * w, 2 * h, {1, 7});
+        forward(plain, src, plain_bands);
+        inverse(plain, coef, plain_out);
+        forward(fast, src, form_bands);
+        inverse(fast, coef, form_out);
+        EXPECT_TRUE(form_bands.same_bits(plain_bands)) << "forward " << w << " x " << h;
+        EXPECT_TRUE(form_out.same_bits(plain_out)) << "inverse " << w << " x " << h;
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Levels, DwtForms, fast_levels(), level_name);
+
 // Every output position is computed by the same operations in the same order, lanes,
 // tails and strip edges alike.
-TEST_F(DwtForms, FlatInputGivesExactlyFlatOutputOnEveryForm)
+// The plain form too.
+class DwtEveryForm : public DwtForms {};
+
+TEST_P(DwtEveryForm, FlatInputGivesExactlyFlatOutput)
 {
     constexpr int w = 300, h = 3;
     test_plane src(2 * w + 2, 2 * h + 2);
@@ -115,20 +95,20 @@ TEST_F(DwtForms, FlatInputGivesExactlyFlatOutputOnEveryForm)
                     return false;
         return true;
     };
-    for (const auto& f : forms) {
-        bands out(w, h, 0);
-        forward(f.forms, src, out);
-        EXPECT_TRUE(flat(out.ll) && flat(out.hl) && flat(out.lh) && flat(out.hh)) << f.name;
-        // The even and the odd phases have taps of their own, so each is flat by itself.
-        test_plane rebuilt(2 * w, 2 * h);
-        inverse(f.forms, coef, rebuilt);
-        for (int py = 0; py < 2; ++py)
-            for (int px = 0; px < 2; ++px)
-                for (int y = py; y < 2 * h; y += 2)
-                    for (int x = px; x < 2 * w; x += 2)
-                        ASSERT_EQ(std::memcmp(&rebuilt.at(x, y), &rebuilt.at(px, py), sizeof(float)), 0)
-                            << f.name << " at " << x << ", " << y;
-    }
+    bands out(w, h, 0);
+    forward(fast, src, out);
+    EXPECT_TRUE(flat(out.ll) && flat(out.hl) && flat(out.lh) && flat(out.hh));
+    // The even and the odd phases have taps of their own, so each is flat by itself.
+    test_plane rebuilt(2 * w, 2 * h);
+    inverse(fast, coef, rebuilt);
+    for (int py = 0; py < 2; ++py)
+        for (int px = 0; px < 2; ++px)
+            for (int y = py; y < 2 * h; y += 2)
+                for (int x = px; x < 2 * w; x += 2)
+                    ASSERT_EQ(std::memcmp(&rebuilt.at(x, y), &rebuilt.at(px, py), sizeof(float)), 0)
+                        << "at " << x << ", " << y;
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, DwtEveryForm, every_level(), level_name);
 
 }  // namespace

@@ -1,12 +1,11 @@
 // The one-level transforms on a known sequence, and bands of no size.
 #include "kit/dwt.h"
 #include "tables.h"
-#include "test_plane.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <random>
 
 namespace {
@@ -80,7 +79,6 @@ TEST(OneLevelDwt, InverseOfTheKnownBandsGivesBackTheSamples)
 // A NaN poisons every sum that reads it, so NaN all around the area shows what is read.
 TEST(OneLevelDwt, TransformsReadAndWriteExactlyTheirAreas)
 {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
     std::mt19937 random(9);
     const dwt_tools fwd = tools_for(wavelet_fwd_low, wavelet_fwd_high);
     const dwt_tools inv = tools_for(wavelet_inv_low, wavelet_inv_high);
@@ -90,15 +88,15 @@ TEST(OneLevelDwt, TransformsReadAndWriteExactlyTheirAreas)
     } sizes[] = {{5, 3}, {300, 2}};
     for (const auto& size : sizes) {
         const int n = size.width, m = size.height;
-        test_plane src(2 * n + 4, 2 * m + 4, 2);
-        src.fill(nan);
+        test_plane src(2 * n + 4, 2 * m + 4, {2});
+        src.fill(nan_f);
         for (int y = -1; y <= 2 * m; ++y)
             for (int x = -1; x <= 2 * n; ++x)
                 src.at(x + 1, y + 1) = std::uniform_real_distribution<float>(0.0f, 4095.0f)(random);
         // Four tiles with a column and a row of NaN between them.
         const int tw = n + 2, th = m + 2;
-        test_plane band(2 * tw, 2 * th, 2);
-        band.fill(nan);
+        test_plane band(2 * tw, 2 * th, {2});
+        band.fill(nan_f);
         kit::dwt_forward(&src.at(1, 1), src.step(), band.origin(), band.step(), &band.at(tw, 0), band.step(),
                          &band.at(0, th), band.step(), &band.at(tw, th), band.step(), n, m, *fwd.state,
                          fwd.buffer.get());
@@ -113,8 +111,8 @@ TEST(OneLevelDwt, TransformsReadAndWriteExactlyTheirAreas)
             for (int x = 0; x < band.width(); ++x)
                 if (x % tw <= n && y % th <= m)
                     band.at(x, y) = std::uniform_real_distribution<float>(-4095.0f, 4095.0f)(random);
-        test_plane out(2 * n + 2, 2 * m + 2, 2);
-        out.fill(nan);
+        test_plane out(2 * n + 2, 2 * m + 2, {2});
+        out.fill(nan_f);
         kit::dwt_inverse(band.origin(), band.step(), &band.at(tw, 0), band.step(), &band.at(0, th), band.step(),
                          &band.at(tw, th), band.step(), n, m, &out.at(1, 1), out.step(), *inv.state,
                          inv.buffer.get());
@@ -134,7 +132,7 @@ TEST(OneLevelDwt, BandsOfNoSizeWriteNothing)
         int width, height;
     } sizes[] = {{0, 3}, {3, 0}, {-1, 2}, {2, -1}};
     for (const auto& size : sizes) {
-        test_plane src(12, 12, 2), band(12, 12, 2);
+        test_plane src(12, 12, {2}), band(12, 12, {2});
         src.fill(1.0f);
         band.fill(7.0f);
         const test_plane untouched = band;

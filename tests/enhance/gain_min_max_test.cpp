@@ -1,21 +1,18 @@
 #include "gain_min_max.h"
 #include "kit/gain_scale.h"
 
-#include "float_bits.h"
 #include "tables.h"
-#include "test_image.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <random>
 
 namespace {
 
 constexpr int size = 84;  // the smallest window
-constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 // Larger than any magnitude here: a filter that read a row's guard would report it.
 constexpr float guard = 1.0e30f;
 
@@ -30,17 +27,17 @@ protected:
 
     void run()
     {
-        EXPECT_EQ(enh_gain_min_max(coef.data(), size, size, max_plane.data(), min_plane.data(), magnitudes.data(),
+        EXPECT_EQ(enh_gain_min_max(coef.origin(), size, size, max_plane.origin(), min_plane.origin(), magnitudes.origin(),
                                    gain_at_min + enh_gain_row_start(0, 0), gain_at_max + enh_gain_row_start(0, 0),
-                                   out.data(), coef.step()),
+                                   out.origin(), coef.step()),
                   0);
     }
 
-    test_image<float> coef;
-    test_image<float> max_plane;
-    test_image<float> min_plane;
-    test_image<float> magnitudes;
-    test_image<float> out;
+    test_plane coef;
+    test_plane max_plane;
+    test_plane min_plane;
+    test_plane magnitudes;
+    test_plane out;
 };
 
 // Subband 1 of preset 0 (gain 0.95 at the minimum, 1.4 at the maximum); the division comes
@@ -82,7 +79,7 @@ TEST_F(GainMinMax, FlatNeighbourhoodKeepsTheCoefficientBitForBit)
 TEST_F(GainMinMax, MagnitudeAtTheLocalMinimumGetsTheMinimumGainExactly)
 {
     for (const float v : {-2.0f, 2.0f, 1.7f}) {
-        coef.fill_all(4.0f);
+        coef.fill_samples(4.0f);
         coef.at(10, 10) = v;
         coef.at(12, 12) = 7.0f;
         run();
@@ -93,7 +90,7 @@ TEST_F(GainMinMax, MagnitudeAtTheLocalMinimumGetsTheMinimumGainExactly)
 // Position (2, 2) lies outside the filters' outputs, so its extremes are what the planes held.
 TEST_F(GainMinMax, NaNExtremeTakesTheFormulaAndGivesNaN)
 {
-    for (const auto& [mx, mn] : {std::pair{nan, 0.0f}, std::pair{1.0f, nan}, std::pair{nan, nan}}) {
+    for (const auto& [mx, mn] : {std::pair{nan_f, 0.0f}, std::pair{1.0f, nan_f}, std::pair{nan_f, nan_f}}) {
         max_plane.at(2, 2) = mx;
         min_plane.at(2, 2) = mn;
         coef.at(2, 2) = 0.5f;
@@ -107,8 +104,8 @@ TEST_F(GainMinMax, NaNExtremeTakesTheFormulaAndGivesNaN)
 TEST_F(GainMinMax, FiltersCoverExactlyThePositionsWhoseNeighbourhoodLiesInThePlane)
 {
     const float sentinel = float_of(0x7FA0BEEFu);
-    max_plane.fill_all(sentinel);
-    min_plane.fill_all(sentinel);
+    max_plane.fill_samples(sentinel);
+    min_plane.fill_samples(sentinel);
     std::mt19937 random(7);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)

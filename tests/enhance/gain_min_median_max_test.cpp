@@ -1,17 +1,15 @@
 #include "gain_min_median_max.h"
 #include "kit/gain_scale.h"
 
-#include "float_bits.h"
 #include "subband_region.h"
 #include "tables.h"
-#include "test_image.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
-#include <limits>
 #include <random>
 #include <vector>
 
@@ -20,7 +18,6 @@ namespace {
 constexpr int size = 84;  // the smallest window: 21 x 21 regions, inner positions 7 to 12
 constexpr int region_size = size / 4;
 constexpr int preset2 = enh_gain_row_start(2, 0);
-constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
 bool inner(int x, int y)
 {
@@ -33,22 +30,22 @@ bool inner(int x, int y)
 class GainMinMedianMax : public testing::Test {
 protected:
     GainMinMedianMax()
-        : coef(size, size, 0.0f, nan), max_plane(size, size, 0.0f, nan), min_plane(size, size, 0.0f, nan),
-          magnitudes(size, size, 0.0f, nan), medians(size, size, 0.0f, nan), out(size, size, 0.0f, nan)
+        : coef(size, size, 0.0f, nan_f), max_plane(size, size, 0.0f, nan_f), min_plane(size, size, 0.0f, nan_f),
+          magnitudes(size, size, 0.0f, nan_f), medians(size, size, 0.0f, nan_f), out(size, size, 0.0f, nan_f)
     {
     }
 
     void run()
     {
-        EXPECT_EQ(enh_gain_min_median_max(coef.data(), size, size, max_plane.data(), min_plane.data(),
-                                          magnitudes.data(), medians.data(), gain_at_min + preset2,
-                                          gain_at_median + preset2, gain_at_max + preset2, out.data(),
+        EXPECT_EQ(enh_gain_min_median_max(coef.origin(), size, size, max_plane.origin(), min_plane.origin(),
+                                          magnitudes.origin(), medians.origin(), gain_at_min + preset2,
+                                          gain_at_median + preset2, gain_at_max + preset2, out.origin(),
                                           coef.step()),
                   0);
     }
 
     // Sample (x, y) of subband b's region of a plane.
-    static float& in_region(test_image<float>& plane, int b, int x, int y)
+    static float& in_region(test_plane& plane, int b, int x, int y)
     {
         const enh_subband_region r = enh_subband_region_of(b, size, size);
         return plane.at(r.x + x, r.y + y);
@@ -62,7 +59,7 @@ protected:
                 in_region(coef, b, x, y) = (x + y) % 2 ? value : -value;
     }
 
-    void fill_random(test_image<float>& plane, unsigned seed)
+    void fill_random(test_plane& plane, unsigned seed)
     {
         std::mt19937 random(seed);
         for (int y = 0; y < size; ++y)
@@ -71,7 +68,7 @@ protected:
     }
 
     // Any 32-bit patterns, NaNs and infinities included.
-    void fill_random_bits(test_image<float>& plane, unsigned seed)
+    void fill_random_bits(test_plane& plane, unsigned seed)
     {
         std::mt19937 random(seed);
         for (int y = 0; y < size; ++y)
@@ -79,12 +76,12 @@ protected:
                 plane.at(x, y) = float_of(static_cast<std::uint32_t>(random()));
     }
 
-    test_image<float> coef;
-    test_image<float> max_plane;
-    test_image<float> min_plane;
-    test_image<float> magnitudes;
-    test_image<float> medians;
-    test_image<float> out;
+    test_plane coef;
+    test_plane max_plane;
+    test_plane min_plane;
+    test_plane magnitudes;
+    test_plane medians;
+    test_plane out;
 };
 
 struct quantisation_case {
@@ -132,7 +129,7 @@ TEST_P(GainMinMedianMaxExample, GainAtOnePosition)
 {
     const example_case& c = GetParam();
     constexpr int b = 5;
-    coef.fill_all(50.0f);
+    coef.fill_samples(50.0f);
     fill_region(b, c.fill);
     in_region(coef, b, 9, 9) = 1.0f;
     in_region(coef, b, 11, 12) = -13.0f;
@@ -208,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, MedianKeeps,
                          testing::Values(order_case{1, 3, 5, false}, order_case{3, 3, 3, true},
                                          order_case{4, 3, 4, true}, order_case{1, 1, 5, true},
                                          order_case{1, 5, 5, true}, order_case{2, 1, 5, true},
-                                         order_case{1, 6, 5, true}, order_case{nan, 3, 5, false},
-                                         order_case{1, nan, 5, false}, order_case{1, 3, nan, false}));
+                                         order_case{1, 6, 5, true}, order_case{nan_f, 3, 5, false},
+                                         order_case{1, nan_f, 5, false}, order_case{1, 3, nan_f, false}));
 
 // Subband 9 holds 0 where x + y < 20 and 7 elsewhere (region coordinates): the median of a
 // 15 x 15 window is 7 exactly when x + y >= 20 at its centre. The top level comes back as
@@ -237,7 +234,7 @@ TEST_F(GainMinMedianMax, ExtremeWindowsStayInsideTheirRegion)
     constexpr int peak_y = 8;
     constexpr int dip_x = 0;
     constexpr int dip_y = 12;
-    coef.fill_all(100.0f);
+    coef.fill_samples(100.0f);
     fill_region(b, 4.0f);
     for (int k = 0; k < region_size; ++k) {
         in_region(coef, b, region_size - 1, k) = 80.0f;
@@ -260,9 +257,9 @@ TEST_F(GainMinMedianMax, EarlierContentOfTheMaximumAndMedianPlanesChangesNoStati
 {
     fill_random(coef, 11);
     const auto outputs = [&](unsigned max_seed, unsigned median_seed) {
-        min_plane.fill_all(0.0f);
-        max_plane.fill_all(0.0f);
-        medians.fill_all(0.0f);
+        min_plane.fill_samples(0.0f);
+        max_plane.fill_samples(0.0f);
+        medians.fill_samples(0.0f);
         if (max_seed)
             fill_random_bits(max_plane, max_seed);
         if (median_seed)
@@ -291,7 +288,7 @@ TEST_F(GainMinMedianMax, WritesEveryPositionOfEveryRegion)
 {
     fill_random(coef, 17);
     const float sentinel = float_of(0x7FBADBADu);
-    out.fill_all(sentinel);
+    out.fill_samples(sentinel);
     run();
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
@@ -324,8 +321,8 @@ TEST_F(GainMinMedianMax, ExtremesLeaveTheBorderPositionsAlone)
 {
     constexpr std::uint32_t sentinel = 0x7FBADBADu;
     fill_random(coef, 29);
-    max_plane.fill_all(float_of(sentinel));
-    min_plane.fill_all(float_of(sentinel));
+    max_plane.fill_samples(float_of(sentinel));
+    min_plane.fill_samples(float_of(sentinel));
     run();
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)

@@ -1,33 +1,26 @@
 // Every processor form of the gain steps against the plain form, bit for bit: rows of every
-// tail length, misaligned, in place and into a separate row whose spare samples must stay
-// untouched, with the positions that the gain steps treat specially mixed among ordinary ones.
-#include "float_bits.h"
-#include "kit/cpu.h"
-#include "kit/dispatch.h"
+// tail length and alignment, in place and into a separate row whose spare samples must
+// stay untouched, with the positions that the gain steps treat specially mixed among
+// ordinary ones.
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr float nan_f = std::numeric_limits<float>::quiet_NaN();
-constexpr float inf_f = std::numeric_limits<float>::infinity();
+// Spare samples around every row, which must not change; as the count changes, the rows
+// start at every alignment.
+constexpr float spare = -7.0f;
 
-// Spare samples before and after every row: the rows start misaligned, and nothing past
-// them may change.
-constexpr int lead = 3;
-constexpr int spare = 9;
-
-struct row {
-    explicit row(int count) : samples(lead + count + spare, -7.0f) {}
-    float* at() { return samples.data() + lead; }
-    std::vector<float> samples;
+struct row : test_plane {
+    explicit row(int count) : test_plane(count, 1, spare, spare, {3, 6}) {}
+    float* at() { return origin(); }
 };
 
 // One row of every plane that the gain steps read.
@@ -51,15 +44,8 @@ enum class kind {
     kind_count
 };
 
-class GainScaleForms : public ::testing::TestWithParam<kit::isa> {
+class GainScaleForms : public LevelForms {
 protected:
-    void SetUp() override
-    {
-        if (GetParam() > kit::best_isa())
-            GTEST_SKIP() << "the processor does not offer this level";
-        fast = kit::forms_for(GetParam());
-    }
-
     float uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(rng); }
     // NaNs of both signs and with a payload, so that the lanes must pass on the same one.
     float special()
@@ -120,8 +106,6 @@ protected:
         return all;
     }
 
-    const kit::forms plain = kit::forms_for(kit::isa::plain);
-    kit::forms fast{};
     std::mt19937 rng{20261221};
 };
 
@@ -133,23 +117,20 @@ bool same_result(float a, float b)
     return bits_of(a) == bits_of(b) || (std::isnan(a) && std::isnan(b));
 }
 
-// Both results, the spare samples included; names the first differing position.
+// Both results, the spare samples included; names the first differing stored value.
 void expect_same_results(const row& by_plain, const row& by_fast, const std::string& what)
 {
-    for (std::size_t i = 0; i < by_plain.samples.size(); ++i)
-        if (!same_result(by_plain.samples[i], by_fast.samples[i])) {
-            ADD_FAILURE() << what << ": sample " << static_cast<int>(i) - lead << " is " << std::hex
-                          << bits_of(by_fast.samples[i]) << ", plain " << bits_of(by_plain.samples[i]);
+    const std::vector<float>& a = by_plain.storage();
+    const std::vector<float>& b = by_fast.storage();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!same_result(a[i], b[i])) {
+            ADD_FAILURE() << what << ": stored value " << i << " is " << std::hex << bits_of(b[i]) << ", plain "
+                          << bits_of(a[i]);
             return;
         }
 }
 
-std::string level_name(const ::testing::TestParamInfo<kit::isa>& info)
-{
-    return info.param == kit::isa::sse2 ? "sse2" : "avx2";
-}
-
-INSTANTIATE_TEST_SUITE_P(levels, GainScaleForms, ::testing::Values(kit::isa::sse2, kit::isa::avx2), level_name);
+INSTANTIATE_TEST_SUITE_P(Levels, GainScaleForms, fast_levels(), level_name);
 
 // Gains of the tables (0.725 rising by 0.675), one falling, and one of zero span.
 TEST_P(GainScaleForms, ScaleBetweenMatchesPlain)

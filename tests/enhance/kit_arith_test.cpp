@@ -1,7 +1,6 @@
 #include "kit/arith.h"
 
-#include "float_bits.h"
-#include "test_image.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -63,12 +62,12 @@ class KitArith : public testing::TestWithParam<arith_case> {};
 TEST_P(KitArith, RoundsOnceAndWritesOnlyItsRegion)
 {
     const arith_case& c = GetParam();
-    test_image<float> src(6, 4, float_of(c.input), 0.0f);
-    test_image<float> separate(6, 4, untouched, 0.0f);
-    test_image<float>& dst = c.in_place ? src : separate;
+    test_plane src(6, 4, float_of(c.input), 0.0f);
+    test_plane separate(6, 4, untouched, 0.0f);
+    test_plane& dst = c.in_place ? src : separate;
     const std::uint32_t outside = c.in_place ? c.input : bits_of(untouched);
 
-    c.apply(src.at_ptr(region_x, region_y), src.step(), dst.at_ptr(region_x, region_y), dst.step());
+    c.apply(&src.at(region_x, region_y), src.step(), &dst.at(region_x, region_y), dst.step());
 
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x) {

@@ -1,6 +1,6 @@
 #include "kit/median.h"
 
-#include "test_image.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using image16 = test_image<std::uint16_t>;
+using image16 = padded_plane<std::uint16_t>;
 
 struct mask_case {
     int width;
@@ -27,7 +27,7 @@ TEST_P(KitMedianRefusal, RefusesWithoutWriting)
     const mask_case& m = GetParam();
     image16 src(8, 8, 7, 7);
     image16 dst(2, 2, untouched, 0);
-    EXPECT_FALSE(kit::median_u16(src.at_ptr(4, 4), src.step(), dst.data(), dst.step(), 2, 2, m.width, m.height,
+    EXPECT_FALSE(kit::median_u16(&src.at(4, 4), src.step(), dst.origin(), dst.step(), 2, 2, m.width, m.height,
                                  m.anchor_x, m.anchor_y));
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x)
@@ -59,7 +59,7 @@ TEST_P(KitMedianAnchor, MedianOfTheMaskPlacedByTheAnchor)
             src.at(1 + x, 1 + y) = static_cast<std::uint16_t>(x + row_rise * y);
     image16 dst(out_width, out_height, untouched, untouched);
 
-    EXPECT_TRUE(kit::median_u16(src.at_ptr(1 + m.anchor_x, 1 + m.anchor_y), src.step(), dst.data(), dst.step(),
+    EXPECT_TRUE(kit::median_u16(&src.at(1 + m.anchor_x, 1 + m.anchor_y), src.step(), dst.origin(), dst.step(),
                                 out_width, out_height, m.width, m.height, m.anchor_x, m.anchor_y));
 
     for (int y = 0; y < out_height; ++y)
@@ -88,7 +88,7 @@ TEST_P(KitMedianValue, FifthSmallestOfNine)
     for (int k = 0; k < 9; ++k)
         src.at(k % 3, k / 3) = c.samples[static_cast<std::size_t>(k)];
     image16 dst(1, 1, untouched, 0);
-    EXPECT_TRUE(kit::median_u16(src.at_ptr(1, 1), src.step(), dst.data(), dst.step(), 1, 1, 3, 3, 1, 1));
+    EXPECT_TRUE(kit::median_u16(&src.at(1, 1), src.step(), dst.origin(), dst.step(), 1, 1, 3, 3, 1, 1));
     EXPECT_EQ(dst.at(0, 0), c.median);
 }
 

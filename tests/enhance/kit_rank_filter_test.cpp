@@ -1,16 +1,13 @@
 #include "kit/rank_filter.h"
 
-#include "test_image.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 #include <tuple>
 
 namespace {
-
-using filter_form = void (*)(const float*, int, float*, int, int, int, int, int, int, int);
 
 struct mask_case {
     int width;
@@ -23,7 +20,7 @@ struct mask_case {
 // the readable samples and would win wherever the filter read it.
 struct filter_case {
     const char* name;
-    filter_form apply;
+    kit::rank_filter_form* apply;
     float baseline;
     float spike;
     float guard;
@@ -33,8 +30,8 @@ constexpr int out_width = 4;
 constexpr int out_height = 3;
 
 const filter_case filters[] = {
-    {"max", kit::max_filter, 1.0f, 5.0f, 100.0f},
-    {"min", kit::min_filter, 5.0f, 1.0f, -100.0f},
+    {"max", kit::plain::max_filter, 1.0f, 5.0f, 100.0f},
+    {"min", kit::plain::min_filter, 5.0f, 1.0f, -100.0f},
 };
 
 const mask_case masks[] = {
@@ -51,16 +48,16 @@ TEST_P(KitRankFilter, AnchorMarksTheSampleUnderItAndOnlyTheMaskIsRead)
     const auto& [mask, filter] = GetParam();
     const int readable_width = out_width + mask.width - 1;
     const int readable_height = out_height + mask.height - 1;
-    test_image<float> src(readable_width + 2, readable_height + 2, filter.guard, filter.guard);
+    test_plane src(readable_width + 2, readable_height + 2, filter.guard, filter.guard);
     for (int y = 0; y < readable_height; ++y)
         for (int x = 0; x < readable_width; ++x)
             src.at(1 + x, 1 + y) = filter.baseline;
     const int spike_x = std::min(2, readable_width - 1);
     const int spike_y = std::min(1, readable_height - 1);
     src.at(1 + spike_x, 1 + spike_y) = filter.spike;
-    test_image<float> dst(out_width, out_height, -1.0f, -2.0f);
+    test_plane dst(out_width, out_height, -1.0f, -2.0f);
 
-    filter.apply(src.at_ptr(1 + mask.anchor_x, 1 + mask.anchor_y), src.step(), dst.data(), dst.step(), out_width,
+    filter.apply(&src.at(1 + mask.anchor_x, 1 + mask.anchor_y), src.step(), dst.origin(), dst.step(), out_width,
                  out_height, mask.width, mask.height, mask.anchor_x, mask.anchor_y);
 
     for (int y = 0; y < out_height; ++y)
@@ -77,24 +74,22 @@ INSTANTIATE_TEST_SUITE_P(MasksAndFilters, KitRankFilter, testing::Combine(testin
 
 TEST(KitRankFilterNaN, NaNSamplesNeverWin)
 {
-    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-    constexpr float infinity = std::numeric_limits<float>::infinity();
-    test_image<float> src(3, 2, nan, nan);
+    test_plane src(3, 2, nan_f, nan_f);
     src.at(1, 0) = 2.0f;
     src.at(2, 1) = 7.0f;
-    test_image<float> dst(2, 1, 0.0f, 0.0f);
+    test_plane dst(2, 1, 0.0f, 0.0f);
 
-    kit::max_filter(src.data(), src.step(), dst.data(), dst.step(), 2, 1, 2, 2, 0, 0);
+    kit::plain::max_filter(src.origin(), src.step(), dst.origin(), dst.step(), 2, 1, 2, 2, 0, 0);
     EXPECT_EQ(dst.at(0, 0), 2.0f);
     EXPECT_EQ(dst.at(1, 0), 7.0f);
-    kit::min_filter(src.data(), src.step(), dst.data(), dst.step(), 2, 1, 2, 2, 0, 0);
+    kit::plain::min_filter(src.origin(), src.step(), dst.origin(), dst.step(), 2, 1, 2, 2, 0, 0);
     EXPECT_EQ(dst.at(0, 0), 2.0f);
     EXPECT_EQ(dst.at(1, 0), 2.0f);
 
-    kit::max_filter(src.data(), src.step(), dst.data(), dst.step(), 1, 1, 1, 2, 0, 0);
-    EXPECT_EQ(dst.at(0, 0), -infinity);
-    kit::min_filter(src.data(), src.step(), dst.data(), dst.step(), 1, 1, 1, 2, 0, 0);
-    EXPECT_EQ(dst.at(0, 0), infinity);
+    kit::plain::max_filter(src.origin(), src.step(), dst.origin(), dst.step(), 1, 1, 1, 2, 0, 0);
+    EXPECT_EQ(dst.at(0, 0), -inf_f);
+    kit::plain::min_filter(src.origin(), src.step(), dst.origin(), dst.step(), 1, 1, 1, 2, 0, 0);
+    EXPECT_EQ(dst.at(0, 0), inf_f);
 }
 
 }  // namespace

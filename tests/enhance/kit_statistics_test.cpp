@@ -1,16 +1,12 @@
 #include "kit/statistics.h"
 
-#include "test_image.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 namespace {
-
-constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-constexpr float infinity = std::numeric_limits<float>::infinity();
 
 // The 4 x 3 region at (2, 1) of a 7 x 5 image whose other samples lie beyond both extremes.
 class KitMinMax : public testing::Test {
@@ -23,9 +19,9 @@ protected:
         image.at(0, 0) = -1000.0f;
     }
 
-    void run() { kit::min_max(image.at_ptr(2, 1), image.step(), 4, 3, &lowest, &highest); }
+    void run() { kit::min_max(&image.at(2, 1), image.step(), 4, 3, &lowest, &highest); }
 
-    test_image<float> image;
+    test_plane image;
     float lowest = 0.0f;
     float highest = 0.0f;
 };
@@ -41,16 +37,16 @@ TEST_F(KitMinMax, ReadsExactlyItsRegionLastColumnAndRowIncluded)
 
 TEST_F(KitMinMax, NaNSamplesTakeNoPart)
 {
-    image.at(2, 1) = nan;
+    image.at(2, 1) = nan_f;
     image.at(4, 2) = 3.0f;
     run();
     EXPECT_EQ(lowest, 3.0f);
     EXPECT_EQ(highest, 5.0f);
 
-    image.fill_all(nan);
+    image.fill_samples(nan_f);
     run();
-    EXPECT_EQ(lowest, infinity);
-    EXPECT_EQ(highest, -infinity);
+    EXPECT_EQ(lowest, inf_f);
+    EXPECT_EQ(highest, -inf_f);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // A request's output depends on its arguments alone, whatever the context's planes held.
 #include "context.h"
-#include "kit/memory.h"
 #include "pipeline.h"
 #include "status.h"
 #include "tables.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,7 @@
 
 namespace {
 
-struct owned_context {
-    enh_context* context = nullptr;
-    owned_context(int w, int h) { EXPECT_EQ(enh_alloc_context(w, h, &context), enh_ok); }
-    ~owned_context() { enh_free_context(&context); }
-};
+using owned_context = context_owner<enh_alloc_context, enh_free_context>;
 
 std::vector<std::uint16_t> run(enh_context* context, int preset, int variant, const std::vector<std::uint16_t>& src,
                                int width, int height, int x, int y, int w, int h)
@@ -59,9 +55,9 @@ TEST(Pipeline, OutputIgnoresWhateverThePlanesHeld)
             for (const roi& r : rois) {
                 owned_context fresh(90, 71);
                 owned_context dirty(90, 71);
-                fill_with_random_bits(*dirty.context, std::uint32_t(preset * 10 + variant));
-                EXPECT_EQ(run(fresh.context, preset, variant, src, width, height, r.x, r.y, r.w, r.h),
-                          run(dirty.context, preset, variant, src, width, height, r.x, r.y, r.w, r.h))
+                fill_with_random_bits(*dirty.get(), std::uint32_t(preset * 10 + variant));
+                EXPECT_EQ(run(fresh.get(), preset, variant, src, width, height, r.x, r.y, r.w, r.h),
+                          run(dirty.get(), preset, variant, src, width, height, r.x, r.y, r.w, r.h))
                     << "preset " << preset << " variant " << variant << " roi " << r.x << "," << r.y;
             }
 }
@@ -73,7 +69,7 @@ TEST(Pipeline, TransformWithoutWorkMemoryGivesStatusOne)
     std::vector<std::uint16_t> dst(16 * 16);
     for (const int failing : {0, 1, 2, 3}) {  // state or buffer, of the forward or the inverse
         kit::fail_allocation_after(failing);
-        EXPECT_EQ(enh_process_region(c.context, 0, src.data(), 128, 128, 256, 12, 0, 0, 16, 16, gain_at_max,
+        EXPECT_EQ(enh_process_region(c.get(), 0, src.data(), 128, 128, 256, 12, 0, 0, 16, 16, gain_at_max,
                                      gain_at_median, gain_at_min, dst.data(), 32),
                   enh_no_context_or_memory)
             << "allocation " << failing;

@@ -1,11 +1,11 @@
 // Through the library's exports: with preset 2 a call's output must not depend on what
 // earlier calls left in the context's planes.
 #include "kyrlift.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -15,17 +15,7 @@ constexpr int image_width = 192;
 constexpr int image_height = 160;
 constexpr int max_roi = 64;
 
-struct context_release {
-    void operator()(enh_context* context) const { KYR_ENH_free(&context); }
-};
-using context_ptr = std::unique_ptr<enh_context, context_release>;
-
-context_ptr make_context()
-{
-    enh_context* context = nullptr;
-    EXPECT_EQ(KYR_ENH_alloc(max_roi, max_roi, &context), 0);
-    return context_ptr(context);
-}
+using owned_context = context_owner<KYR_ENH_alloc, KYR_ENH_free>;
 
 struct image {
     int bits;
@@ -77,9 +67,9 @@ TEST(Preset2Determinism, SameBytesOnAFreshAndOnAUsedContext)
     std::vector<std::vector<std::uint16_t>> fresh;
     for (const roi& r : probes)
         for (int variant = 0; variant < 2; ++variant)
-            fresh.push_back(filter(make_context().get(), photo, 2, variant, r));
+            fresh.push_back(filter(owned_context(max_roi, max_roi).get(), photo, 2, variant, r));
 
-    const context_ptr used = make_context();
+    const owned_context used(max_roi, max_roi);
     const roi sizes[] = {{0, 0, 1, 1}, {0, 0, 5, 9}, {0, 0, 33, 17}, {0, 0, max_roi, max_roi}};
     for (const image* source : {&harsh, &photo})
         for (int preset = 0; preset < 3; ++preset)

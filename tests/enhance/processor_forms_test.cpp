@@ -1,40 +1,16 @@
 // Every processor-specific form that this processor offers gives, bit for bit, what the
 // plain form gives: on random rows of every tail length, with padded row steps whose
 // padding must stay untouched, and on the plane and mask sizes that the pipeline uses.
-#include "kit/cpu.h"
-#include "kit/dispatch.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <limits>
 #include <random>
 #include <vector>
 
 namespace {
-
-// A plane with `pad` spare samples at the end of every row; step in bytes.
-template <typename T>
-struct plane {
-    int columns;
-    int rows;
-    int step;
-    std::vector<T> data;
-
-    plane(int columns_, int rows_, int pad = 3)
-        : columns(columns_), rows(rows_), step(static_cast<int>(sizeof(T)) * (columns_ + pad)),
-          data(static_cast<std::size_t>(columns_ + pad) * rows_)
-    {
-    }
-    T* at(int x, int y) { return data.data() + static_cast<std::size_t>(y) * (step / sizeof(T)) + x; }
-    bool operator==(const plane& other) const
-    {
-        return std::memcmp(data.data(), other.data.data(), sizeof(T) * data.size()) == 0;
-    }
-};
 
 struct size2 {
     int width;
@@ -52,18 +28,8 @@ std::vector<size2> row_sizes()
     return sizes;
 }
 
-constexpr float nan_f = std::numeric_limits<float>::quiet_NaN();
-constexpr float inf_f = std::numeric_limits<float>::infinity();
-
-class forms_test : public ::testing::TestWithParam<kit::isa> {
+class ProcessorForms : public LevelForms {
 protected:
-    void SetUp() override
-    {
-        if (GetParam() > kit::best_isa())
-            GTEST_SKIP() << "the processor does not offer this level";
-        fast = kit::forms_for(GetParam());
-    }
-
     // Floats of every kind that the operations treat specially, among ordinary ones.
     float any_float()
     {
@@ -82,54 +48,47 @@ protected:
             return static_cast<float>(rng() % 4);
         return std::uniform_real_distribution<float>(0.0f, 1000.0f)(rng);
     }
+    // Padding included, so that a form that read it would differ from the plain one.
     template <typename T, typename Fill>
-    plane<T> random_plane(int columns, int rows, Fill fill)
+    padded_plane<T> random_plane(int columns, int rows, Fill fill)
     {
-        plane<T> p(columns, rows);
-        for (T& v : p.data)
-            v = fill();
+        padded_plane<T> p(columns, rows);
+        p.generate(fill);
         return p;
     }
-    plane<float> floats(int columns, int rows)
+    test_plane floats(int columns, int rows)
     {
         return random_plane<float>(columns, rows, [&] { return any_float(); });
     }
 
-    const kit::forms plain = kit::forms_for(kit::isa::plain);
-    kit::forms fast{};
     std::mt19937 rng{20261221};
     std::uniform_real_distribution<double> pick{0.0, 1.0};
 };
 
-std::string level_name(const ::testing::TestParamInfo<kit::isa>& info)
-{
-    return info.param == kit::isa::sse2 ? "sse2" : "avx2";
-}
+INSTANTIATE_TEST_SUITE_P(Levels, ProcessorForms, fast_levels(), level_name);
 
-INSTANTIATE_TEST_SUITE_P(levels, forms_test, ::testing::Values(kit::isa::sse2, kit::isa::avx2), level_name);
-
-TEST_P(forms_test, conversions_match_plain)
+TEST_P(ProcessorForms, ConversionsMatchPlain)
 {
     for (const size2 s : row_sizes()) {
         auto samples = random_plane<std::uint16_t>(s.width, s.height, [&] { return std::uint16_t(rng()); });
-        plane<float> to_float_plain(s.width, s.height), to_float_fast = to_float_plain;
-        plain.convert_u16_f32(samples.at(0, 0), samples.step, to_float_plain.at(0, 0), to_float_plain.step, s.width,
+        test_plane to_float_plain(s.width, s.height), to_float_fast = to_float_plain;
+        plain.convert_u16_f32(samples.origin(), samples.step(), to_float_plain.origin(), to_float_plain.step(), s.width,
                               s.height);
-        fast.convert_u16_f32(samples.at(0, 0), samples.step, to_float_fast.at(0, 0), to_float_fast.step, s.width,
+        fast.convert_u16_f32(samples.origin(), samples.step(), to_float_fast.origin(), to_float_fast.step(), s.width,
                              s.height);
-        EXPECT_TRUE(to_float_plain == to_float_fast) << s.width << " x " << s.height;
+        EXPECT_TRUE(to_float_plain.same_bits(to_float_fast)) << s.width << " x " << s.height;
 
         auto values = floats(s.width, s.height);
-        plane<std::uint16_t> to_u16_plain(s.width, s.height), to_u16_fast = to_u16_plain;
-        plain.convert_f32_u16(values.at(0, 0), values.step, to_u16_plain.at(0, 0), to_u16_plain.step, s.width,
+        padded_plane<std::uint16_t> to_u16_plain(s.width, s.height), to_u16_fast = to_u16_plain;
+        plain.convert_f32_u16(values.origin(), values.step(), to_u16_plain.origin(), to_u16_plain.step(), s.width,
                               s.height);
-        fast.convert_f32_u16(values.at(0, 0), values.step, to_u16_fast.at(0, 0), to_u16_fast.step, s.width,
+        fast.convert_f32_u16(values.origin(), values.step(), to_u16_fast.origin(), to_u16_fast.step(), s.width,
                              s.height);
-        EXPECT_TRUE(to_u16_plain == to_u16_fast) << s.width << " x " << s.height;
+        EXPECT_TRUE(to_u16_plain.same_bits(to_u16_fast)) << s.width << " x " << s.height;
     }
 }
 
-TEST_P(forms_test, threshold_matches_plain)
+TEST_P(ProcessorForms, ThresholdMatchesPlain)
 {
     struct bounds {
         float lower, lower_value, upper, upper_value;
@@ -139,61 +98,61 @@ TEST_P(forms_test, threshold_matches_plain)
         for (const size2 s : row_sizes()) {
             auto by_plain = floats(s.width, s.height);
             auto by_fast = by_plain;
-            plain.threshold(by_plain.at(0, 0), by_plain.step, s.width, s.height, b.lower, b.lower_value, b.upper,
+            plain.threshold(by_plain.origin(), by_plain.step(), s.width, s.height, b.lower, b.lower_value, b.upper,
                             b.upper_value);
-            fast.threshold(by_fast.at(0, 0), by_fast.step, s.width, s.height, b.lower, b.lower_value, b.upper,
+            fast.threshold(by_fast.origin(), by_fast.step(), s.width, s.height, b.lower, b.lower_value, b.upper,
                            b.upper_value);
-            EXPECT_TRUE(by_plain == by_fast) << s.width << " x " << s.height << ", lower " << b.lower;
+            EXPECT_TRUE(by_plain.same_bits(by_fast)) << s.width << " x " << s.height << ", lower " << b.lower;
         }
 }
 
-TEST_P(forms_test, arithmetic_matches_plain)
+TEST_P(ProcessorForms, ArithmeticMatchesPlain)
 {
     for (const float value : {-4096.5f, 0.1f, 65536.0f, nan_f})
         for (const size2 s : row_sizes()) {
             const auto src = floats(s.width, s.height);
             auto in = src;
-            plane<float> out_plain(s.width, s.height), out_fast = out_plain;
+            test_plane out_plain(s.width, s.height), out_fast = out_plain;
             auto check = [&](const char* what) {
-                EXPECT_TRUE(out_plain == out_fast) << what << ' ' << s.width << " x " << s.height << ", " << value;
+                EXPECT_TRUE(out_plain.same_bits(out_fast)) << what << ' ' << s.width << " x " << s.height << ", " << value;
             };
-            plain.abs_f32(in.at(0, 0), in.step, out_plain.at(0, 0), out_plain.step, s.width, s.height);
-            fast.abs_f32(in.at(0, 0), in.step, out_fast.at(0, 0), out_fast.step, s.width, s.height);
+            plain.abs_f32(in.origin(), in.step(), out_plain.origin(), out_plain.step(), s.width, s.height);
+            fast.abs_f32(in.origin(), in.step(), out_fast.origin(), out_fast.step(), s.width, s.height);
             check("abs");
-            plain.add_const(in.at(0, 0), in.step, value, out_plain.at(0, 0), out_plain.step, s.width, s.height);
-            fast.add_const(in.at(0, 0), in.step, value, out_fast.at(0, 0), out_fast.step, s.width, s.height);
+            plain.add_const(in.origin(), in.step(), value, out_plain.origin(), out_plain.step(), s.width, s.height);
+            fast.add_const(in.origin(), in.step(), value, out_fast.origin(), out_fast.step(), s.width, s.height);
             check("add");
             out_plain = src;
             out_fast = src;
-            plain.add_const_in_place(value, out_plain.at(0, 0), out_plain.step, s.width, s.height);
-            fast.add_const_in_place(value, out_fast.at(0, 0), out_fast.step, s.width, s.height);
+            plain.add_const_in_place(value, out_plain.origin(), out_plain.step(), s.width, s.height);
+            fast.add_const_in_place(value, out_fast.origin(), out_fast.step(), s.width, s.height);
             check("add in place");
-            plain.mul_const_in_place(value, out_plain.at(0, 0), out_plain.step, s.width, s.height);
-            fast.mul_const_in_place(value, out_fast.at(0, 0), out_fast.step, s.width, s.height);
+            plain.mul_const_in_place(value, out_plain.origin(), out_plain.step(), s.width, s.height);
+            fast.mul_const_in_place(value, out_fast.origin(), out_fast.step(), s.width, s.height);
             check("multiply in place");
         }
 }
 
-TEST_P(forms_test, mirror_matches_plain)
+TEST_P(ProcessorForms, MirrorMatchesPlain)
 {
     for (const size2 s : row_sizes()) {
         auto src = floats(s.width, s.height);
-        plane<float> by_plain(s.width, s.height), by_fast = by_plain;
-        plain.mirror_vertical(src.at(0, 0), src.step, by_plain.at(0, 0), by_plain.step, s.width, s.height);
-        fast.mirror_vertical(src.at(0, 0), src.step, by_fast.at(0, 0), by_fast.step, s.width, s.height);
-        EXPECT_TRUE(by_plain == by_fast) << s.width << " x " << s.height;
+        test_plane by_plain(s.width, s.height), by_fast = by_plain;
+        plain.mirror_vertical(src.origin(), src.step(), by_plain.origin(), by_plain.step(), s.width, s.height);
+        fast.mirror_vertical(src.origin(), src.step(), by_fast.origin(), by_fast.step(), s.width, s.height);
+        EXPECT_TRUE(by_plain.same_bits(by_fast)) << s.width << " x " << s.height;
     }
 }
 
 // NaN samples take no part; a region of NaNs alone gives +inf and -inf.
-TEST_P(forms_test, min_max_matches_plain)
+TEST_P(ProcessorForms, MinMaxMatchesPlain)
 {
     for (const double nan_share : {0.0, 0.3, 1.0})
         for (const size2 s : row_sizes()) {
             auto src = random_plane<float>(s.width, s.height, [&] { return magnitude(nan_share); });
             float plain_min = 0, plain_max = 0, fast_min = 0, fast_max = 0;
-            plain.min_max(src.at(0, 0), src.step, s.width, s.height, &plain_min, &plain_max);
-            fast.min_max(src.at(0, 0), src.step, s.width, s.height, &fast_min, &fast_max);
+            plain.min_max(src.origin(), src.step(), s.width, s.height, &plain_min, &plain_max);
+            fast.min_max(src.origin(), src.step(), s.width, s.height, &fast_min, &fast_max);
             EXPECT_EQ(plain_min, fast_min) << s.width << " x " << s.height << ", NaN share " << nan_share;
             EXPECT_EQ(plain_max, fast_max) << s.width << " x " << s.height << ", NaN share " << nan_share;
         }
@@ -210,31 +169,26 @@ struct mask {
 
 // The filters read anchor samples before and mask - 1 - anchor after every output.
 template <typename T, typename Filter>
-plane<T> filtered(plane<T>& src, const mask& m, const size2& s, Filter filter)
+padded_plane<T> filtered(padded_plane<T>& src, const mask& m, const size2& s, Filter filter)
 {
-    plane<T> dst(s.width, s.height);
-    for (T& v : dst.data)
-        v = T(77);
-    filter(src.at(m.anchor_x, m.anchor_y), src.step, dst.at(0, 0), dst.step, s.width, s.height, m.width, m.height,
-           m.anchor_x, m.anchor_y);
+    padded_plane<T> dst(s.width, s.height, T(77), T(77));
+    filter(&src.at(m.anchor_x, m.anchor_y), src.step(), dst.origin(), dst.step(), s.width, s.height, m.width,
+           m.height, m.anchor_x, m.anchor_y);
     return dst;
 }
 
 // Both extremes in one call, into planes of different row steps; the padding of each must
 // stay untouched.
-std::vector<plane<float>> filtered_both(plane<float>& src, const mask& m, const size2& s,
-                                        decltype(kit::forms::max_min_filter) filter)
+std::vector<test_plane> filtered_both(test_plane& src, const mask& m, const size2& s, kit::max_min_filter_form* filter)
 {
-    std::vector<plane<float>> dst{plane<float>(s.width, s.height), plane<float>(s.width, s.height, 11)};
-    for (plane<float>& p : dst)
-        for (float& v : p.data)
-            v = 77.0f;
-    filter(src.at(m.anchor_x, m.anchor_y), src.step, dst[0].at(0, 0), dst[0].step, dst[1].at(0, 0), dst[1].step,
-           s.width, s.height, m.width, m.height, m.anchor_x, m.anchor_y);
+    std::vector<test_plane> dst{test_plane(s.width, s.height, 77.0f, 77.0f),
+                                test_plane(s.width, s.height, 77.0f, 77.0f, {0, 11})};
+    filter(&src.at(m.anchor_x, m.anchor_y), src.step(), dst[0].origin(), dst[0].step(), dst[1].origin(),
+           dst[1].step(), s.width, s.height, m.width, m.height, m.anchor_x, m.anchor_y);
     return dst;
 }
 
-TEST_P(forms_test, rank_filters_match_plain)
+TEST_P(ProcessorForms, RankFiltersMatchPlain)
 {
     const mask masks[] = {{16, 16, 7, 7}, {15, 15, 7, 7}, {1, 1, 0, 0},  {3, 5, 2, 0},   {2, 9, 0, 8},
                           {7, 1, 3, 0},   {31, 4, 30, 1}, {13, 3, 0, 2}, {14, 16, 13, 15}};
@@ -248,13 +202,9 @@ TEST_P(forms_test, rank_filters_match_plain)
         for (const double nan_share : {0.0, 0.05}) {
             auto src =
                 random_plane<float>(s.width + m.width - 1, s.height + m.height - 1, [&] { return magnitude(nan_share); });
-            EXPECT_TRUE(filtered(src, m, s, plain.max_filter) == filtered(src, m, s, fast.max_filter))
-                << "max " << m.width << " x " << m.height << " on " << s.width << " x " << s.height;
-            EXPECT_TRUE(filtered(src, m, s, plain.min_filter) == filtered(src, m, s, fast.min_filter))
-                << "min " << m.width << " x " << m.height << " on " << s.width << " x " << s.height;
             const auto by_plain = filtered_both(src, m, s, plain.max_min_filter);
             const auto by_fast = filtered_both(src, m, s, fast.max_min_filter);
-            EXPECT_TRUE(by_plain[0] == by_fast[0] && by_plain[1] == by_fast[1])
+            EXPECT_TRUE(by_plain[0].same_bits(by_fast[0]) && by_plain[1].same_bits(by_fast[1]))
                 << "max and min " << m.width << " x " << m.height << " on " << s.width << " x " << s.height;
         }
     };
@@ -266,7 +216,7 @@ TEST_P(forms_test, rank_filters_match_plain)
             compare(m, s);
 }
 
-TEST_P(forms_test, median_matches_plain)
+TEST_P(ProcessorForms, MedianMatchesPlain)
 {
     // Up to 255 samples and more (the counts widen), and a mask taller than a strip.
     const mask masks[] = {{15, 15, 7, 7}, {1, 1, 0, 0}, {3, 3, 1, 1},   {5, 3, 0, 2},
@@ -290,7 +240,7 @@ TEST_P(forms_test, median_matches_plain)
         for (const int kind : kinds) {
             auto src = random_plane<std::uint16_t>(s.width + m.width - 1, s.height + m.height - 1,
                                                    [&] { return std::uint16_t(level(kind)); });
-            EXPECT_TRUE(filtered(src, m, s, plain.median_u16) == filtered(src, m, s, fast.median_u16))
+            EXPECT_TRUE(filtered(src, m, s, plain.median_u16).same_bits(filtered(src, m, s, fast.median_u16)))
                 << m.width << " x " << m.height << " on " << s.width << " x " << s.height << ", kind " << kind;
         }
     };

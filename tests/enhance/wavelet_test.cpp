@@ -1,7 +1,6 @@
 // The two-level transform pair on whole windows.
-#include "kit/memory.h"
 #include "tables.h"
-#include "test_plane.h"
+#include "test_support.h"
 #include "wavelet.h"
 
 #include <gtest/gtest.h>

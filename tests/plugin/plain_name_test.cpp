@@ -21,6 +21,8 @@ TEST(PlainFileName, AcceptsOnlyNamesThatStayInTheirFolder)
         {"COM0", true},
         {"COM10", true},
         {"LPT", true},
+        {"COM\xb4", true},
+        {"CONIN", true},
         {"", false},
         {".", false},
         {"..", false},
@@ -47,6 +49,16 @@ TEST(PlainFileName, AcceptsOnlyNamesThatStayInTheirFolder)
         {"com9.aff", false},
         {"LPT1", false},
         {"lpt9.x.y", false},
+        {"COM1  .log", false},
+        {"NUL .x", false},
+        {"CON .txt", false},
+        {"CONOUT$", false},
+        {"conin$", false},
+        {"conin$.log", false},
+        {"COM\xb9", false},
+        {"com\xb2.dic", false},
+        {"LPT\xb3", false},
+        {"lpt\xb9 .x", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsPlainFileName(c.name), c.plain) << '"' << c.name << '"';
     EXPECT_FALSE(IsPlainFileName(nullptr));

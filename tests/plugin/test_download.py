@@ -50,6 +50,20 @@ class Transfer(UpdateCase):
                     self.assertEqual(s.host.tree("Quillon_New").get(NAME), stored)
                 self.assertNotIn("/elsewhere", [r.path for r in s.server.requests])
 
+    def test_a_device_in_place_of_the_local_file_fails_the_download(self):
+        # A plain name whose local file opens a device: the staging folder kept from an
+        # earlier run holds it as a link to the null device.
+        def prepare(s):
+            s.host.make("Quillon_Tmp")
+            os.symlink("/dev/null", os.path.join(s.host.path, "Quillon_Tmp", NAME))
+            serve_package(s.server, NAME + "\n", {NAME: b"words"})
+
+        s, result = self.run_one(prepare)
+        self.assertEqual(requested_names(s.server), ["files.txt", NAME])
+        self.assertTrue(failed(result), result.messages)
+        self.assertEqual(result.written_settings, [])
+        self.assertOnlyPackageFolders(s.host)
+
     def test_a_body_of_100_megabytes_arrives_whole(self):
         size = 100_000_000
         s, result = self.run_one(lambda s: serve_package(s.server, NAME + "\n", {NAME: Response(size=size)}))

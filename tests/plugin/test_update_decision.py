@@ -60,8 +60,11 @@ class FileList(UpdateCase):
                 self.assertEqual(result.messages, [(UPGRADED, CAPTION, WARNING_STYLE)])
 
     def test_an_unfit_name_ends_the_run_unrequested_and_discards_the_staging_folder(self):
-        names = ["", "a\\b", "a/b", "c:x", ".", "..", "..\\escape", "CON", "lpt1.txt", "x?y", "x*y", "x<y",
-                 "x|y", "trailing.", "trailing "]
+        names = ["a\\b", "a/b", "c:x", ".", "..", "..\\escape", "CON", "lpt1.txt", "x?y", "x*y", "x<y",
+                 "x|y", "trailing.", "trailing ",
+                 # Device names as Windows also reads them: spaces before the extension, the
+                 # console's own names, superscript port numbers.
+                 "COM1  .log", "NUL .x", "CON .txt", "CONOUT$", "conin$", "COM\xb9", "lpt\xb2.txt", "LPT\xb3"]
 
         def prepare(bad, s):
             serve_package(s.server, "en.dic\n" + bad + "\nen.aff\n", self.FILES)
@@ -73,6 +76,18 @@ class FileList(UpdateCase):
                 self.assertEqual(result.messages, [("Error downloading " + bad, CAPTION, ERROR_STYLE)])
                 self.assertEqual(result.written_settings, [])
                 self.assertOnlyPackageFolders(s.host)
+
+    def test_an_empty_line_requests_the_package_folder_and_fails_the_run(self):
+        def prepare(s):
+            serve_package(s.server, "en.dic\n\nen.aff\n", self.FILES)
+            s.server.route("/download/plugins/quillon/", Response(body=b"a folder listing"))
+
+        s, result = self.run_one(prepare)
+        # Even answered with 200, the folder's download cannot be stored as a file.
+        self.assertEqual(requested_names(s.server), ["files.txt", "en.dic", ""])
+        self.assertEqual(result.messages, [("Error downloading ", CAPTION, ERROR_STYLE)])
+        self.assertEqual(result.written_settings, [])
+        self.assertOnlyPackageFolders(s.host)
 
     def test_a_list_that_cannot_be_fetched_leaves_the_staging_folder_without_a_list(self):
         responses = [Response(status=404), Response(status=301, headers={"Location": "/moved"}),

@@ -1,15 +1,13 @@
 // Median filter on unsigned 16-bit planes.
 #pragma once
 
-#include "dispatch.h"
+#include <cstdint>
 
 namespace kit {
 
-namespace plain {
 // Takes the arguments as median_u16 has checked them.
-void median_u16(const std::uint16_t* src, int src_step, std::uint16_t* dst, int dst_step, int width, int height,
-                int mask_width, int mask_height, int anchor_x, int anchor_y);
-}  // namespace plain
+using median_u16_form = void(const std::uint16_t* src, int src_step, std::uint16_t* dst, int dst_step, int width,
+                             int height, int mask_width, int mask_height, int anchor_x, int anchor_y);
 
 // Both mask sizes odd and positive, and the anchor inside the mask.
 constexpr bool median_mask_valid(int mask_width, int mask_height, int anchor_x, int anchor_y)
@@ -24,13 +22,11 @@ constexpr bool median_mask_valid(int mask_width, int mask_height, int anchor_x, 
 // an even or non-positive mask size or an anchor outside the mask by returning false
 // without writing anything. Also writes nothing when it cannot obtain its small working
 // memory.
-inline bool median_u16(const std::uint16_t* src, int src_step, std::uint16_t* dst, int dst_step, int width,
-                       int height, int mask_width, int mask_height, int anchor_x, int anchor_y)
-{
-    if (!median_mask_valid(mask_width, mask_height, anchor_x, anchor_y))
-        return false;
-    active().median_u16(src, src_step, dst, dst_step, width, height, mask_width, mask_height, anchor_x, anchor_y);
-    return true;
-}
+bool median_u16(const std::uint16_t* src, int src_step, std::uint16_t* dst, int dst_step, int width, int height,
+                int mask_width, int mask_height, int anchor_x, int anchor_y);
+
+namespace plain {
+median_u16_form median_u16;
+}  // namespace plain
 
 }  // namespace kit

@@ -3,8 +3,6 @@
 // below, with ordered comparisons, so that every form and build gives the same bits.
 #pragma once
 
-#include "dispatch.h"
-
 namespace kit {
 
 // The gain of magnitude c between the local extremes mn < mx: min_gain at mn, rising by
@@ -20,27 +18,22 @@ bool median_keeps(float mn, float md, float mx);
 // median_gain from md on, and for a NaN d.
 float gain_around_median(float c, float mn, float md, float mx, float median_gain, float min_step, float max_step);
 
-namespace plain {
-void scale_between(const float* v, const float* c, const float* mn, const float* mx, float* out, int count,
-                   float min_gain, float gain_span);
-void scale_around_median(const float* v, const float* c, const float* mn, const float* md, const float* mx,
-                         float* out, int count, float median_gain, float min_step, float max_step);
-}  // namespace plain
+using scale_between_form = void(const float* v, const float* c, const float* mn, const float* mx, float* out,
+                                int count, float min_gain, float gain_span);
+using scale_around_median_form = void(const float* v, const float* c, const float* mn, const float* md,
+                                      const float* mx, float* out, int count, float median_gain, float min_step,
+                                      float max_step);
 
 // out[x] = gain_between(c[x], mn[x], mx[x], ...) * v[x] for 0 <= x < count, and v[x]
 // unchanged bit for bit where mx[x] == mn[x]. `out` may be `v`.
-inline void scale_between(const float* v, const float* c, const float* mn, const float* mx, float* out, int count,
-                          float min_gain, float gain_span)
-{
-    active().scale_between(v, c, mn, mx, out, count, min_gain, gain_span);
-}
-
+scale_between_form scale_between;
 // out[x] = gain_around_median(c[x], mn[x], md[x], mx[x], ...) * v[x] for 0 <= x < count,
 // and v[x] unchanged bit for bit where median_keeps(mn[x], md[x], mx[x]). `out` may be `v`.
-inline void scale_around_median(const float* v, const float* c, const float* mn, const float* md, const float* mx,
-                                float* out, int count, float median_gain, float min_step, float max_step)
-{
-    active().scale_around_median(v, c, mn, md, mx, out, count, median_gain, min_step, max_step);
-}
+scale_around_median_form scale_around_median;
+
+namespace plain {
+scale_between_form scale_between;
+scale_around_median_form scale_around_median;
+}  // namespace plain
 
 }  // namespace kit

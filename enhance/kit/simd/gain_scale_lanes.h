@@ -5,7 +5,7 @@
 // have internal linkage there.
 #pragma once
 
-#include "gain_scale.h"
+#include "kit/gain_scale.h"
 
 namespace kit {
 namespace {

@@ -1,7 +1,7 @@
-#include "processor_forms.h"
-
-#include "median.h"
+#include "forms.h"
 #include "row_map.h"
+
+#include "kit/median.h"
 
 #include <emmintrin.h>
 

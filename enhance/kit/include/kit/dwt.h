@@ -18,7 +18,6 @@
 // builds agree bit for bit. A band width or height of 0 or less writes nothing.
 #pragma once
 
-#include "dispatch.h"
 #include "memory.h"
 
 #include <cstddef>
@@ -57,35 +56,14 @@ using dwt_inverse_form = void(const float* ll, int ll_step, const float* hl, int
                               int lh_step, const float* hh, int hh_step, int width, int height, float* dst,
                               int dst_step, const dwt_state& state, unsigned char* buffer);
 
+// width x height is the band size; `src` points at source sample (0, 0).
+dwt_forward_form dwt_forward;
+// width x height is the band size; 2 width x 2 height samples are written from `dst`.
+dwt_inverse_form dwt_inverse;
+
 namespace plain {
 dwt_forward_form dwt_forward;
 dwt_inverse_form dwt_inverse;
 }  // namespace plain
-namespace sse2 {
-dwt_forward_form dwt_forward;
-dwt_inverse_form dwt_inverse;
-}  // namespace sse2
-namespace avx2 {
-dwt_forward_form dwt_forward;
-dwt_inverse_form dwt_inverse;
-}  // namespace avx2
-
-// width x height is the band size; `src` points at source sample (0, 0).
-inline void dwt_forward(const float* src, int src_step, float* ll, int ll_step, float* hl, int hl_step, float* lh,
-                        int lh_step, float* hh, int hh_step, int width, int height, const dwt_state& state,
-                        unsigned char* buffer)
-{
-    active().dwt_forward(src, src_step, ll, ll_step, hl, hl_step, lh, lh_step, hh, hh_step, width, height, state,
-                         buffer);
-}
-
-// width x height is the band size; 2 width x 2 height samples are written from `dst`.
-inline void dwt_inverse(const float* ll, int ll_step, const float* hl, int hl_step, const float* lh, int lh_step,
-                        const float* hh, int hh_step, int width, int height, float* dst, int dst_step,
-                        const dwt_state& state, unsigned char* buffer)
-{
-    active().dwt_inverse(ll, ll_step, hl, hl_step, lh, lh_step, hh, hh_step, width, height, dst, dst_step, state,
-                         buffer);
-}
 
 }  // namespace kit

@@ -3,8 +3,9 @@
 // the tail of each row goes to the scalar rows, so all forms agree bit for bit.
 #pragma once
 
-#include "dwt.h"
 #include "dwt_strips.h"
+
+#include "kit/dwt.h"
 
 namespace kit {
 namespace {

@@ -22,8 +22,8 @@ inline block_ptr alloc_block(std::size_t size)
     return block_ptr(static_cast<unsigned char*>(alloc_zeroed(size)));
 }
 
-// Test seam: the allocation `countdown` allocations from now fails (0: the next one);
-// a negative countdown lets every allocation through again.
-void fail_allocation_after(int countdown);
+// Zero-filled bytes from the heap beneath alloc_zeroed, null when refused. In a file of
+// its own (heap.cpp), so that a test build can link another heap in its place.
+void* heap_zeroed(std::size_t size);
 
 }  // namespace kit
