@@ -33,13 +33,15 @@ enh_gain_min_max_rows::enh_gain_min_max_rows(const float* coef, int width, int h
     : coef_(coef), width_(width), height_(height), extremes_(extremes), magnitudes_(magnitude_plane),
       min_gain_row_(min_gain_row), max_gain_row_(max_gain_row), out_(out), step_(step)
 {
-    // Near the edge between two rows of regions the neighbourhood takes in the other row of
-    // regions, which the row-by-row order reaches either too late (the rows above the edge
-    // are the last of their regions) or scales first: those magnitudes are formed now.
+    // A region's first rows take neighbours from the last rows of the region above, which
+    // the row-by-row order reaches last, and its last rows from the first rows of the region
+    // below, which it scales before: the magnitudes around those edges are formed first.
     for (int g = 1; g < region_rows; ++g) {
         const int edge = g * height / region_rows;
-        kit::abs_f32(enh_at(coef, step, 0, edge - anchor), step, enh_at(magnitude_plane, step, 0, edge - anchor), step,
-                     width, anchor + reach);
+        const int first = std::max(edge - anchor, 0);
+        const int last = std::min(edge + reach, height);
+        kit::abs_f32(enh_at(coef, step, 0, first), step, enh_at(magnitude_plane, step, 0, first), step, width,
+                     last - first);
     }
 }
 

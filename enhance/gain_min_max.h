@@ -44,6 +44,6 @@ private:
     float* out_;
     int step_;
     int done_ = 0;
-    // Per row of regions: the rows whose magnitudes are formed.
+    // For each of the four rows of regions, how many of its rows have their magnitudes.
     int magnitudes_done_[4] = {};
 };

@@ -117,8 +117,7 @@ int enh_process_region(enh_context* context, int algorithm, const std::uint16_t*
         const int last = std::min(rebuilt.last, window.roi_y + roi_height);
         if (first < last)
             enh_store_roi(enh_at(planes.reconstruction, step, window.roi_x, first - rebuilt.first), step, roi_width,
-                          last - first,
-                          bits, enh_at(dst, dst_step, 0, first - window.roi_y), dst_step);
+                          last - first, bits, enh_at(dst, dst_step, 0, first - window.roi_y), dst_step);
     }
     return enh_ok;
 }

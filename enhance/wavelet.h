@@ -88,7 +88,7 @@ private:
     float* window_;
     int window_step_;
     enh_dwt_tools tools_;
-    int band_width2_;  // level-2 band width
+    int band_width2_;  // level 2's, one less than the forward transform's
     int level2_rows_;
     int level1_rows_;
     int quadrant_height_;
