@@ -13,6 +13,11 @@ T* enh_at(T* plane, int step, int x, int y)
     return kit::row(plane, step, y) + x;
 }
 
+// Where a stage puts rows that its caller needs only while it works on their band: at their
+// positions in a whole plane, or each band's rows from row 0 of the plane, where they stay
+// in the cache and spare the memory a plane's worth of traffic.
+enum class enh_rows_kept { whole_plane, band_only };
+
 // The 16-bit view of a float plane: the same origin and row step in bytes, so that 16-bit
 // samples 2k and 2k + 1 of a row share the four bytes of float sample k, the low half
 // first (the targets are little-endian). Gain algorithm 1 keeps its 16-bit scratch there

@@ -68,23 +68,52 @@ enh_clip enh_clip_to_image(const enh_window& window, int src_width, int src_heig
     return c;
 }
 
-// Window plane 0 from the source: the part inside the image converted, the gaps mirrored
-// about the image's edges (left and right on the converted rows first, then top and
-// bottom across the whole width, so the corners come from mirrored columns).
+enh_window_filler::enh_window_filler(float* plane, int step, const std::uint16_t* src, int src_step,
+                                     const enh_window& window, const enh_clip& clip)
+    : plane_(plane), step_(step), src_(src), src_step_(src_step), window_(window), clip_(clip),
+      converted_(clip.top)
+{
+}
+
+// The converted rows [converted_, last), mirrored left and right.
+void enh_window_filler::convert_rows(int last)
+{
+    if (converted_ >= last)
+        return;
+    const int rows = last - converted_;
+    const std::uint16_t* first = enh_at(src_, src_step_, window_.source_x + clip_.left, window_.source_y + converted_);
+    kit::convert_u16_f32(first, src_step_, enh_at(plane_, step_, clip_.left, converted_), step_, clip_.width, rows);
+    if (clip_.left > 0)
+        kit::mirror(enh_at(plane_, step_, clip_.left + 1, converted_), step_, enh_at(plane_, step_, 0, converted_),
+                    step_, clip_.left, rows, kit::axis::vertical);
+    reflect_after(plane_, step_, clip_.left + clip_.width, clip_.right, clip_.width, converted_, rows,
+                  kit::axis::vertical);
+    converted_ = last;
+}
+
+// Rows in order: the top gap takes its rows from the converted rows just below it and the
+// bottom gap from those just above it, so each gap is filled, across the whole width, as
+// soon as the first of its rows is asked for.
+void enh_window_filler::fill_up_to(int rows)
+{
+    const int top = clip_.top;
+    const int bottom = clip_.top + clip_.height;
+    if (rows > 0 && top > 0 && !top_filled_) {
+        convert_rows(std::min(2 * top + 1, bottom));
+        kit::mirror(enh_at(plane_, step_, 0, top + 1), step_, enh_at(plane_, step_, 0, 0), step_, window_.width, top,
+                    kit::axis::horizontal);
+        top_filled_ = true;
+    }
+    convert_rows(std::min(rows, bottom));
+    if (rows > bottom && !bottom_filled_) {
+        reflect_after(plane_, step_, bottom, clip_.bottom, clip_.height, 0, window_.width, kit::axis::horizontal);
+        bottom_filled_ = true;
+    }
+}
+
 void enh_fill_window(float* plane, int step, const std::uint16_t* src, int src_step, const enh_window& window,
                      const enh_clip& clip)
 {
-    const std::uint16_t* first = enh_at(src, src_step, window.source_x + clip.left, window.source_y + clip.top);
-    kit::convert_u16_f32(first, src_step, enh_at(plane, step, clip.left, clip.top), step, clip.width, clip.height);
-
-    if (clip.left > 0)
-        kit::mirror(enh_at(plane, step, clip.left + 1, clip.top), step, enh_at(plane, step, 0, clip.top), step,
-                    clip.left, clip.height, kit::axis::vertical);
-    reflect_after(plane, step, clip.left + clip.width, clip.right, clip.width, clip.top, clip.height,
-                  kit::axis::vertical);
-    if (clip.top > 0)
-        kit::mirror(enh_at(plane, step, 0, clip.top + 1), step, enh_at(plane, step, 0, 0), step, window.width,
-                    clip.top, kit::axis::horizontal);
-    reflect_after(plane, step, clip.top + clip.height, clip.bottom, clip.height, 0, window.width,
-                  kit::axis::horizontal);
+    enh_window_filler filler(plane, step, src, src_step, window, clip);
+    filler.fill_up_to(window.height);
 }

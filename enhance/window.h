@@ -29,3 +29,27 @@ enh_clip enh_clip_to_image(const enh_window& window, int src_width, int src_heig
 // inside the image converted to float, the gaps mirrored about the image's edges.
 void enh_fill_window(float* plane, int step, const std::uint16_t* src, int src_step, const enh_window& window,
                      const enh_clip& clip);
+
+// The same window filled band by band of rows, for a caller that reads each band while it
+// is still in the cache. The plane ends up as enh_fill_window leaves it.
+class enh_window_filler {
+public:
+    enh_window_filler(float* plane, int step, const std::uint16_t* src, int src_step, const enh_window& window,
+                      const enh_clip& clip);
+
+    // Fills at least window rows 0 to rows - 1.
+    void fill_up_to(int rows);
+
+private:
+    void convert_rows(int last);
+
+    float* plane_;
+    int step_;
+    const std::uint16_t* src_;
+    int src_step_;
+    enh_window window_;
+    enh_clip clip_;
+    int converted_;
+    bool top_filled_ = false;
+    bool bottom_filled_ = false;
+};

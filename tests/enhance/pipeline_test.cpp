@@ -1,9 +1,15 @@
 // A request's output depends on its arguments alone, whatever the context's planes held.
 #include "context.h"
+#include "gain_min_max.h"
+#include "gain_min_median_max.h"
 #include "pipeline.h"
+#include "plane.h"
+#include "roi_output.h"
 #include "status.h"
 #include "tables.h"
 #include "test_support.h"
+#include "wavelet.h"
+#include "window.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +66,56 @@ TEST(Pipeline, OutputIgnoresWhateverThePlanesHeld)
                           run(dirty.get(), preset, variant, src, width, height, r.x, r.y, r.w, r.h))
                     << "preset " << preset << " variant " << variant << " roi " << r.x << "," << r.y;
             }
+}
+
+// The request's stages one after another over whole planes, each finished before the next
+// begins, in the planes and order that the pipeline's description gives them.
+std::vector<std::uint16_t> run_stage_by_stage(enh_context* context, int preset, int variant,
+                                              const std::vector<std::uint16_t>& src, int width, int height, int x,
+                                              int y, int w, int h)
+{
+    const enh_window window = enh_window_around(x, y, w, h);
+    const int d = window.width, e = window.height, step = context->step;
+    float* p[enh_plane_count];
+    for (int i = 0; i < enh_plane_count; ++i)
+        p[i] = enh_plane_origin(*context, i);
+    const int row = enh_gain_row_start(preset, variant);
+    enh_fill_window(p[0], step, src.data(), width * 2, window, enh_clip_to_image(window, width, height));
+    EXPECT_EQ(enh_wavelet_forward2(p[0], d, e, step, p[1], step, wavelet_fwd_low, wavelet_fwd_high, p[2], step), 0);
+    if (preset_algorithm[preset] == 0)
+        enh_gain_min_max(p[2], d, e, p[3], p[0], p[1], gain_at_min + row, gain_at_max + row, p[2], step);
+    else
+        enh_gain_min_median_max(p[2], d, e, p[3], p[0], p[1], p[4], gain_at_min + row, gain_at_median + row,
+                                gain_at_max + row, p[2], step);
+    EXPECT_EQ(enh_wavelet_inverse2(p[2], d, e, step, p[3], step, wavelet_inv_low, wavelet_inv_high, p[2], step), 0);
+    std::vector<std::uint16_t> dst(std::size_t(w) * h);
+    enh_store_roi(enh_at(p[2], step, window.roi_x, window.roi_y), step, w, h, 12, dst.data(), w * 2);
+    return dst;
+}
+
+// The pipeline runs the stages band by band of rows, each just ahead of the next; windows
+// whose heights are no multiple of the bands, the smallest and tall ones, with gaps to
+// mirror above and below, give the output of the stages run one after another.
+TEST(Pipeline, BandsGiveTheOutputOfTheStagesOneAfterAnother)
+{
+    const int width = 300, height = 460;
+    std::vector<std::uint16_t> src(std::size_t(width) * height);
+    std::mt19937 random(5);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            src[std::size_t(y) * width + x] = std::uint16_t((x * 7 + y * 3 + random() % 400) & 0xFFF);
+    struct roi {
+        int x, y, w, h;
+    };
+    const roi rois[] = {{0, 0, 1, 1},         {3, 5, 17, 20},   {120, 200, 50, 180},
+                        {0, 100, 40, 360},    {10, 0, 30, 460},  {width - 1, height - 1, 1, 1}};
+    owned_context banded(width, height);
+    owned_context staged(width, height);
+    for (const int preset : {0, 2})  // one preset per gain algorithm
+        for (const roi& r : rois)
+            EXPECT_EQ(run(banded.get(), preset, 0, src, width, height, r.x, r.y, r.w, r.h),
+                      run_stage_by_stage(staged.get(), preset, 0, src, width, height, r.x, r.y, r.w, r.h))
+                << "preset " << preset << " roi " << r.x << "," << r.y << " " << r.w << "x" << r.h;
 }
 
 TEST(Pipeline, TransformWithoutWorkMemoryGivesStatusOne)
