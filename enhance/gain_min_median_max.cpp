@@ -60,17 +60,13 @@ void local_medians(const planes& p, const enh_subband_region& region, float rmin
     const int h = region.height;
     const float range = rmax - rmin;
 
-    kit::add_const(magnitudes, step, -rmin, scaled, step, w, h);
     // A flat region has range 0: its levels come from NaNs, and t = 0 maps them all to rmin.
     const float s = level_count / range;
-    kit::mul_const_in_place(s, scaled, step, w, h);
-    kit::convert_f32_u16(scaled, step, levels, step, w, h);
+    kit::quantise_u16(magnitudes, step, -rmin, s, scaled, step, levels, step, w, h);
     kit::median_u16(enh_at(levels, step, anchor, anchor), step, enh_at(median_levels, step, anchor, anchor), step,
                     inner_count(w), inner_count(h), mask, mask, anchor, anchor);
-    kit::convert_u16_f32(median_levels, step, medians, step, w, h);
     const float t = range * level_size;
-    kit::mul_const_in_place(t, medians, step, w, h);
-    kit::add_const_in_place(rmin, medians, step, w, h);
+    kit::dequantise_u16(median_levels, step, t, rmin, medians, step, w, h);
 }
 
 void local_extremes(const planes& p, const enh_subband_region& region)

@@ -42,6 +42,36 @@ void convert_f32_u16(const float* src, int src_step, std::uint16_t* dst, int dst
     }
 }
 
+void quantise_u16(const float* src, int src_step, float offset, float factor, float* scaled, int scaled_step,
+                  std::uint16_t* dst, int dst_step, int width, int height)
+{
+    for (int y = 0; y < height; ++y) {
+        const float* in = row(src, src_step, y);
+        float* s = row(scaled, scaled_step, y);
+        std::uint16_t* out = row(dst, dst_step, y);
+        for (int x = 0; x < width; ++x) {
+            const float shifted = in[x] + offset;
+            const float level = shifted * factor;
+            s[x] = level;
+            out[x] = nearest_u16(level);
+        }
+    }
+}
+
+void dequantise_u16(const std::uint16_t* src, int src_step, float factor, float offset, float* dst, int dst_step,
+                    int width, int height)
+{
+    for (int y = 0; y < height; ++y) {
+        const std::uint16_t* in = row(src, src_step, y);
+        float* out = row(dst, dst_step, y);
+        for (int x = 0; x < width; ++x) {
+            const float level = in[x];
+            const float product = level * factor;
+            out[x] = product + offset;
+        }
+    }
+}
+
 }  // namespace kit::plain
 
 namespace kit {
@@ -54,6 +84,18 @@ void convert_u16_f32(const std::uint16_t* src, int src_step, float* dst, int dst
 void convert_f32_u16(const float* src, int src_step, std::uint16_t* dst, int dst_step, int width, int height)
 {
     active().convert_f32_u16(src, src_step, dst, dst_step, width, height);
+}
+
+void quantise_u16(const float* src, int src_step, float offset, float factor, float* scaled, int scaled_step,
+                  std::uint16_t* dst, int dst_step, int width, int height)
+{
+    active().quantise_u16(src, src_step, offset, factor, scaled, scaled_step, dst, dst_step, width, height);
+}
+
+void dequantise_u16(const std::uint16_t* src, int src_step, float factor, float offset, float* dst, int dst_step,
+                    int width, int height)
+{
+    active().dequantise_u16(src, src_step, factor, offset, dst, dst_step, width, height);
 }
 
 }  // namespace kit

@@ -11,6 +11,8 @@ constexpr forms plain_forms()
     forms f{};
     f.convert_u16_f32 = plain::convert_u16_f32;
     f.convert_f32_u16 = plain::convert_f32_u16;
+    f.quantise_u16 = plain::quantise_u16;
+    f.dequantise_u16 = plain::dequantise_u16;
     f.mirror_vertical = plain::mirror_vertical;
     f.mirror_horizontal = plain::mirror_horizontal;
     f.threshold = plain::threshold;

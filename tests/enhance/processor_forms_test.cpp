@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -86,6 +87,39 @@ TEST_P(ProcessorForms, ConversionsMatchPlain)
                              s.height);
         EXPECT_TRUE(to_u16_plain.same_bits(to_u16_fast)) << s.width << " x " << s.height;
     }
+}
+
+// The fused passes of the median's quantisation: the scaled floats and their levels, and the
+// levels mapped back, with the factors of a region of range 4 and of a flat region (an
+// infinite factor: NaN levels; a zero one).
+TEST_P(ProcessorForms, QuantisationMatchesPlain)
+{
+    struct factors {
+        float offset, factor;
+    };
+    const factors cases[] = {{-2.0f, 16384.0f}, {-0.5f, 1.0f}, {0.0f, inf_f}, {3.0f, 0.0f}};
+    for (const factors f : cases)
+        for (const size2 s : row_sizes()) {
+            const std::string what = std::to_string(s.width) + " x " + std::to_string(s.height) + ", factor " +
+                                     std::to_string(f.factor);
+            auto values = floats(s.width, s.height);
+            test_plane scaled_plain(s.width, s.height), scaled_fast = scaled_plain;
+            padded_plane<std::uint16_t> levels_plain(s.width, s.height), levels_fast = levels_plain;
+            plain.quantise_u16(values.origin(), values.step(), f.offset, f.factor, scaled_plain.origin(),
+                               scaled_plain.step(), levels_plain.origin(), levels_plain.step(), s.width, s.height);
+            fast.quantise_u16(values.origin(), values.step(), f.offset, f.factor, scaled_fast.origin(),
+                              scaled_fast.step(), levels_fast.origin(), levels_fast.step(), s.width, s.height);
+            EXPECT_TRUE(scaled_plain.same_bits(scaled_fast)) << what;
+            EXPECT_TRUE(levels_plain.same_bits(levels_fast)) << what;
+
+            auto samples = random_plane<std::uint16_t>(s.width, s.height, [&] { return std::uint16_t(rng()); });
+            test_plane back_plain(s.width, s.height), back_fast = back_plain;
+            plain.dequantise_u16(samples.origin(), samples.step(), f.factor, f.offset, back_plain.origin(),
+                                 back_plain.step(), s.width, s.height);
+            fast.dequantise_u16(samples.origin(), samples.step(), f.factor, f.offset, back_fast.origin(),
+                                back_fast.step(), s.width, s.height);
+            EXPECT_TRUE(back_plain.same_bits(back_fast)) << what;
+        }
 }
 
 TEST_P(ProcessorForms, ThresholdMatchesPlain)

@@ -1,6 +1,6 @@
 // The gain steps over a lane type. Every lane performs the plain form's operations in
-// its order; both branches of the median gain are formed and one is chosen per lane, as
-// is the kept coefficient. The last samples of a row, fewer than the lanes, go through
+// its order; the median gain chooses its branch's step and span per lane before the one
+// product and division, and the kept coefficient is chosen likewise. The last samples of a row, fewer than the lanes, go through
 // the plain form itself. Included by the processor-specific files only; its contents
 // have internal linkage there.
 #pragma once
@@ -31,14 +31,6 @@ void scale_between_lanes(const float* v, const float* c, const float* mn, const 
                          gain_span);
 }
 
-// ((d x gain_step) / span) + median_gain, lane by lane.
-template <class lanes>
-typename lanes::f32 along(typename lanes::f32 d, typename lanes::f32 gain_step, typename lanes::f32 span,
-                          typename lanes::f32 median_gain)
-{
-    return lanes::add(lanes::div(lanes::mul(d, gain_step), span), median_gain);
-}
-
 template <class lanes>
 void scale_around_median_lanes(const float* v, const float* c, const float* mn, const float* md, const float* mx,
                                float* out, int count, float median_gain, float min_step, float max_step)
@@ -57,10 +49,12 @@ void scale_around_median_lanes(const float* v, const float* c, const float* mn, 
         const auto out_of_order = lanes::either(lanes::greater_equal(low, mid), lanes::greater_equal(mid, high));
         const auto keeps = lanes::either(lanes::equal(high, low), out_of_order);
         const auto d = lanes::sub(lanes::load(c + x), mid);
-        const auto below = along<lanes>(d, step_down, lanes::sub(low, mid), gain_at_median);
-        const auto above = along<lanes>(d, step_up, lanes::sub(high, mid), gain_at_median);
-        // Ordered: a NaN distance takes the upper branch.
-        const auto gain = lanes::select(lanes::less(d, zero), below, above);
+        // Ordered: a NaN distance takes the upper branch. Its operands, chosen first, give the
+        // bits that the chosen branch alone would: ((d x gain_step) / (bound - md)) + gain.
+        const auto below = lanes::less(d, zero);
+        const auto gain_step = lanes::select(below, step_down, step_up);
+        const auto span = lanes::sub(lanes::select(below, low, high), mid);
+        const auto gain = lanes::add(lanes::div(lanes::mul(d, gain_step), span), gain_at_median);
         lanes::store(out + x, lanes::select(keeps, value, lanes::mul(gain, value)));
     }
     plain::scale_around_median(v + whole, c + whole, mn + whole, md + whole, mx + whole, out + whole, count - whole,

@@ -22,6 +22,8 @@ void install_lane_forms(forms& f)
 {
     f.convert_u16_f32 = convert_u16_f32_lanes<lanes>;
     f.convert_f32_u16 = convert_f32_u16_lanes<lanes>;
+    f.quantise_u16 = quantise_u16_lanes<lanes>;
+    f.dequantise_u16 = dequantise_u16_lanes<lanes>;
     f.mirror_vertical = mirror_vertical_lanes<lanes>;
     f.threshold = threshold_lanes<lanes>;
     f.abs_f32 = abs_f32_lanes<lanes>;

@@ -28,6 +28,8 @@ namespace kit {
 struct forms {
     convert_u16_f32_form* convert_u16_f32;
     convert_f32_u16_form* convert_f32_u16;
+    quantise_u16_form* quantise_u16;
+    dequantise_u16_form* dequantise_u16;
     mirror_form* mirror_vertical;
     mirror_form* mirror_horizontal;
     threshold_form* threshold;
