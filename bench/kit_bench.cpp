@@ -234,9 +234,8 @@ KIT_PLANE_OP(mirror_vertical, kit::mirror(a.data(), a.step, b.data(), b.step, n,
 KIT_PLANE_OP(mirror_horizontal, kit::mirror(a.data(), a.step, b.data(), b.step, n, n, kit::axis::horizontal))
 KIT_PLANE_OP(threshold, kit::threshold(a.data(), a.step, n, n, 0.0f, 0.0f, 4095.0f, 4095.0f))
 KIT_PLANE_OP(abs_f32, kit::abs_f32(a.data(), a.step, b.data(), b.step, n, n))
-KIT_PLANE_OP(add_const, kit::add_const(a.data(), a.step, -1.0f, b.data(), b.step, n, n))
-KIT_PLANE_OP(add_const_in_place, kit::add_const_in_place(0.0f, a.data(), a.step, n, n))
-KIT_PLANE_OP(mul_const_in_place, kit::mul_const_in_place(1.0f, a.data(), a.step, n, n))
+KIT_PLANE_OP(quantise_u16, kit::quantise_u16(a.data(), a.step, -1.0f, 16.0f, b.data(), b.step, s, a.step, n, n))
+KIT_PLANE_OP(dequantise_u16, kit::dequantise_u16(s, a.step, 0.0625f, 1.0f, b.data(), b.step, n, n))
 KIT_PLANE_OP(min_max, float lo = 0; float hi = 0; kit::min_max(a.data(), a.step, n, n, &lo, &hi);
              benchmark::DoNotOptimize(lo + hi))
 

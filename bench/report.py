@@ -49,7 +49,7 @@ def main(kit_json, native_txt, wine_txt):
     copy = ns("memcpy_plane")
     print("\nSample-wise operations on a 1104x1104 plane, time relative to one memcpy of it")
     for name in ("convert_u16_f32", "convert_f32_u16", "mirror_vertical", "mirror_horizontal", "threshold",
-                 "abs_f32", "add_const", "add_const_in_place", "mul_const_in_place", "min_max"):
+                 "abs_f32", "quantise_u16", "dequantise_u16", "min_max"):
         print(f"  {name:<20} {ns(name) / copy:5.2f}")
 
     def timings(path):

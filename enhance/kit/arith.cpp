@@ -54,19 +54,21 @@ void abs_f32(const float* src, int src_step, float* dst, int dst_step, int width
     active().abs_f32(src, src_step, dst, dst_step, width, height);
 }
 
+// The constant arithmetic keeps only its plain form: the library takes it fused into the
+// quantisation (convert.h), whose plain form it spells out.
 void add_const(const float* src, int src_step, float value, float* dst, int dst_step, int width, int height)
 {
-    active().add_const(src, src_step, value, dst, dst_step, width, height);
+    plain::add_const(src, src_step, value, dst, dst_step, width, height);
 }
 
 void add_const_in_place(float value, float* image, int step, int width, int height)
 {
-    active().add_const_in_place(value, image, step, width, height);
+    plain::add_const_in_place(value, image, step, width, height);
 }
 
 void mul_const_in_place(float value, float* image, int step, int width, int height)
 {
-    active().mul_const_in_place(value, image, step, width, height);
+    plain::mul_const_in_place(value, image, step, width, height);
 }
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #include "kit/convert.h"
 
+#include "kit/arith.h"
 #include "kit/dispatch.h"
 #include "kit/rows.h"
 
@@ -42,34 +43,21 @@ void convert_f32_u16(const float* src, int src_step, std::uint16_t* dst, int dst
     }
 }
 
+// The reference forms are the passes that the fast forms fuse, one after another.
 void quantise_u16(const float* src, int src_step, float offset, float factor, float* scaled, int scaled_step,
                   std::uint16_t* dst, int dst_step, int width, int height)
 {
-    for (int y = 0; y < height; ++y) {
-        const float* in = row(src, src_step, y);
-        float* s = row(scaled, scaled_step, y);
-        std::uint16_t* out = row(dst, dst_step, y);
-        for (int x = 0; x < width; ++x) {
-            const float shifted = in[x] + offset;
-            const float level = shifted * factor;
-            s[x] = level;
-            out[x] = nearest_u16(level);
-        }
-    }
+    add_const(src, src_step, offset, scaled, scaled_step, width, height);
+    mul_const_in_place(factor, scaled, scaled_step, width, height);
+    convert_f32_u16(scaled, scaled_step, dst, dst_step, width, height);
 }
 
 void dequantise_u16(const std::uint16_t* src, int src_step, float factor, float offset, float* dst, int dst_step,
                     int width, int height)
 {
-    for (int y = 0; y < height; ++y) {
-        const std::uint16_t* in = row(src, src_step, y);
-        float* out = row(dst, dst_step, y);
-        for (int x = 0; x < width; ++x) {
-            const float level = in[x];
-            const float product = level * factor;
-            out[x] = product + offset;
-        }
-    }
+    convert_u16_f32(src, src_step, dst, dst_step, width, height);
+    mul_const_in_place(factor, dst, dst_step, width, height);
+    add_const_in_place(offset, dst, dst_step, width, height);
 }
 
 }  // namespace kit::plain

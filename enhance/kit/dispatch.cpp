@@ -17,9 +17,6 @@ constexpr forms plain_forms()
     f.mirror_horizontal = plain::mirror_horizontal;
     f.threshold = plain::threshold;
     f.abs_f32 = plain::abs_f32;
-    f.add_const = plain::add_const;
-    f.add_const_in_place = plain::add_const_in_place;
-    f.mul_const_in_place = plain::mul_const_in_place;
     f.min_max = plain::min_max;
     f.max_min_filter = plain::max_min_filter;
     f.median_u16 = plain::median_u16;

@@ -140,31 +140,15 @@ TEST_P(ProcessorForms, ThresholdMatchesPlain)
         }
 }
 
-TEST_P(ProcessorForms, ArithmeticMatchesPlain)
+TEST_P(ProcessorForms, AbsMatchesPlain)
 {
-    for (const float value : {-4096.5f, 0.1f, 65536.0f, nan_f})
-        for (const size2 s : row_sizes()) {
-            const auto src = floats(s.width, s.height);
-            auto in = src;
-            test_plane out_plain(s.width, s.height), out_fast = out_plain;
-            auto check = [&](const char* what) {
-                EXPECT_TRUE(out_plain.same_bits(out_fast)) << what << ' ' << s.width << " x " << s.height << ", " << value;
-            };
-            plain.abs_f32(in.origin(), in.step(), out_plain.origin(), out_plain.step(), s.width, s.height);
-            fast.abs_f32(in.origin(), in.step(), out_fast.origin(), out_fast.step(), s.width, s.height);
-            check("abs");
-            plain.add_const(in.origin(), in.step(), value, out_plain.origin(), out_plain.step(), s.width, s.height);
-            fast.add_const(in.origin(), in.step(), value, out_fast.origin(), out_fast.step(), s.width, s.height);
-            check("add");
-            out_plain = src;
-            out_fast = src;
-            plain.add_const_in_place(value, out_plain.origin(), out_plain.step(), s.width, s.height);
-            fast.add_const_in_place(value, out_fast.origin(), out_fast.step(), s.width, s.height);
-            check("add in place");
-            plain.mul_const_in_place(value, out_plain.origin(), out_plain.step(), s.width, s.height);
-            fast.mul_const_in_place(value, out_fast.origin(), out_fast.step(), s.width, s.height);
-            check("multiply in place");
-        }
+    for (const size2 s : row_sizes()) {
+        const auto in = floats(s.width, s.height);
+        test_plane out_plain(s.width, s.height), out_fast = out_plain;
+        plain.abs_f32(in.origin(), in.step(), out_plain.origin(), out_plain.step(), s.width, s.height);
+        fast.abs_f32(in.origin(), in.step(), out_fast.origin(), out_fast.step(), s.width, s.height);
+        EXPECT_TRUE(out_plain.same_bits(out_fast)) << s.width << " x " << s.height;
+    }
 }
 
 TEST_P(ProcessorForms, MirrorMatchesPlain)

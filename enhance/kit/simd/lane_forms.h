@@ -27,9 +27,6 @@ void install_lane_forms(forms& f)
     f.mirror_vertical = mirror_vertical_lanes<lanes>;
     f.threshold = threshold_lanes<lanes>;
     f.abs_f32 = abs_f32_lanes<lanes>;
-    f.add_const = add_const_lanes<lanes>;
-    f.add_const_in_place = add_const_in_place_lanes<lanes>;
-    f.mul_const_in_place = mul_const_in_place_lanes<lanes>;
     f.min_max = min_max_lanes<lanes>;
     f.max_min_filter = max_min_filter_lanes<lanes>;
     f.dwt_forward = dwt_forward_lanes<lanes>;

@@ -34,9 +34,6 @@ struct forms {
     mirror_form* mirror_horizontal;
     threshold_form* threshold;
     abs_f32_form* abs_f32;
-    add_const_form* add_const;
-    add_const_in_place_form* add_const_in_place;
-    mul_const_in_place_form* mul_const_in_place;
     min_max_form* min_max;
     max_min_filter_form* max_min_filter;
     median_u16_form* median_u16;
