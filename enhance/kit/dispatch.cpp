@@ -65,10 +65,11 @@ void install_sse2(forms& f)
     f.median_u16 = sse2::median_u16;
 }
 
-// The median keeps its SSE2 form: it counts, it does not compute lane-wide.
 void install_avx2(forms& f)
 {
     KIT_INSTALL_LANE_FORMS(avx2)
+    if (has_fast_bit_deposit())
+        f.median_u16 = avx2::median_u16;
 }
 
 #undef KIT_INSTALL_LANE_FORMS

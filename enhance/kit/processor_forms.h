@@ -40,6 +40,9 @@ void median_u16(const std::uint16_t* src, int src_step, std::uint16_t* dst, int 
 
 namespace avx2 {
 KIT_PROCESSOR_FORMS
+// Installed only where bit deposit is fast (see cpu.h).
+void median_u16(const std::uint16_t* src, int src_step, std::uint16_t* dst, int dst_step, int width, int height,
+                int mask_width, int mask_height, int anchor_x, int anchor_y);
 }  // namespace avx2
 
 }  // namespace kit
