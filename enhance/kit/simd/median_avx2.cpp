@@ -63,6 +63,7 @@ struct tables {
     u32 ordered[most_ranks];    // the sort's first pass: position | level << 16
     u32 low_start[256];
     u32 high_start[256];
+    u32 second_high_start[256];
 
     u32* words() { return reinterpret_cast<u32*>(reinterpret_cast<unsigned char*>(this) + sizeof(tables)); }
 };
@@ -120,6 +121,17 @@ const u16* row_of(const u16* origin, int step, int y)
     return reinterpret_cast<const u16*>(reinterpret_cast<const unsigned char*>(origin) + std::ptrdiff_t{step} * y);
 }
 
+// Each count becomes the sum of those before it.
+void starts_from_counts(u32 (&counts)[256])
+{
+    u32 sum = 0;
+    for (u32& c : counts) {
+        const u32 count = c;
+        c = sum;
+        sum += count;
+    }
+}
+
 // Ranks the band's samples, `columns` x `rows` from `origin`, by a stable counting sort on
 // the low and then the high byte of their levels.
 void rank_band(tables& t, const u16* origin, int step, int columns, int rows)
@@ -128,32 +140,39 @@ void rank_band(tables& t, const u16* origin, int step, int columns, int rows)
     std::memset(t.high_start, 0, sizeof(t.high_start));
     for (int y = 0; y < rows; ++y) {
         const u16* in = row_of(origin, step, y);
-        for (int x = 0; x < columns; ++x) {
+        for (int x = 0; x < columns; ++x)
             ++t.low_start[in[x] & 255];
-            ++t.high_start[in[x] >> 8];
-        }
     }
-    u32 low = 0, high = 0;
-    for (int v = 0; v < 256; ++v) {
-        const u32 low_count = t.low_start[v], high_count = t.high_start[v];
-        t.low_start[v] = low;
-        t.high_start[v] = high;
-        low += low_count;
-        high += high_count;
-    }
+    starts_from_counts(t.low_start);
+    // The high bytes are counted on the way.
     u32 position = 0;
     for (int y = 0; y < rows; ++y) {
         const u16* in = row_of(origin, step, y);
-        for (int x = 0; x < columns; ++x, ++position)
+        for (int x = 0; x < columns; ++x, ++position) {
             t.ordered[t.low_start[in[x] & 255]++] = position | u32{in[x]} << 16;
+            ++t.high_start[in[x] >> 8];
+        }
     }
-    for (u32 i = 0; i < position; ++i) {
-        const u32 entry = t.ordered[i];
+    starts_from_counts(t.high_start);
+    // Two halves of the order, each with its own starts, so that two chains of counter
+    // updates interleave: one alone stalls on its own stores.
+    const u32 half = position / 2;
+    for (int v = 0; v < 256; ++v)
+        t.second_high_start[v] = t.high_start[v];
+    for (u32 i = 0; i < half; ++i)
+        ++t.second_high_start[t.ordered[i] >> 24];
+    auto place = [&t](u32 entry, u32* starts) {
         const u32 level = entry >> 16;
-        const u32 rank = t.high_start[level >> 8]++;
+        const u32 rank = starts[level >> 8]++;
         t.level_of[rank] = static_cast<u16>(level);
         t.rank_of[entry & 0xFFFF] = static_cast<u16>(rank);
+    };
+    for (u32 i = 0; i < half; ++i) {
+        place(t.ordered[i], t.high_start);
+        place(t.ordered[half + i], t.second_high_start);
     }
+    if (position % 2 == 1)
+        place(t.ordered[position - 1], t.second_high_start);
 }
 
 __m128i& super_below(tables& t, int column)
@@ -171,28 +190,27 @@ const std::uint64_t* bin_words(tables& t, int bin)
     return reinterpret_cast<const std::uint64_t*>(t.words() + std::ptrdiff_t{bin} * strip_columns * 2);
 }
 
-// The sample of `rank` enters (or leaves) the window rows of `column`.
-template <bool entering>
-inline __attribute__((always_inline)) void count_rank(tables& t, int column, u32 rank)
+// Lanes above the super bin of `rank` are -1.
+inline __m128i supers_above(u32 rank)
 {
-    const int super = static_cast<int>(rank / super_ranks);
-    const int bin = static_cast<int>(rank / bin_ranks % bins_per_super);
-    // Lanes above the sample's bin are -1.
-    const __m128i supers_above = _mm_cmpgt_epi8(_mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-                                                _mm_set1_epi8(static_cast<char>(super)));
+    return _mm_cmpgt_epi8(_mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                          _mm_set1_epi8(static_cast<char>(rank / super_ranks)));
+}
+
+// The sample of `rank` enters (or leaves) the window rows of `column`: its bin counts and
+// its rank bit, the super-bin counts left to the caller.
+template <bool entering>
+inline __attribute__((always_inline)) void count_in_super(tables& t, int column, u32 rank)
+{
     const __m256i bins_above = _mm256_cmpgt_epi8(
         _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
                          25, 26, 27, 28, 29, 30, 31),
-        _mm256_set1_epi8(static_cast<char>(bin)));
-    __m128i& supers = super_below(t, column);
-    __m256i* bins = bin_below(t, column, super);
-    if constexpr (entering) {
-        supers = _mm_sub_epi8(supers, supers_above);
+        _mm256_set1_epi8(static_cast<char>(rank / bin_ranks % bins_per_super)));
+    __m256i* bins = bin_below(t, column, static_cast<int>(rank / super_ranks));
+    if constexpr (entering)
         _mm256_store_si256(bins, _mm256_sub_epi8(_mm256_load_si256(bins), bins_above));
-    } else {
-        supers = _mm_add_epi8(supers, supers_above);
+    else
         _mm256_store_si256(bins, _mm256_add_epi8(_mm256_load_si256(bins), bins_above));
-    }
     // Only the 32-bit half that holds the bit changes.
     t.words()[(static_cast<std::ptrdiff_t>(rank / bin_ranks) * strip_columns + column) * 2 + (rank / 32 % 2)] ^=
         1u << (rank % 32);
@@ -201,8 +219,22 @@ inline __attribute__((always_inline)) void count_rank(tables& t, int column, u32
 template <bool entering>
 void count_row(tables& t, const u16* ranks, int columns)
 {
-    for (int c = 0; c < columns; ++c)
-        count_rank<entering>(t, c, ranks[c]);
+    for (int c = 0; c < columns; ++c) {
+        count_in_super<entering>(t, c, ranks[c]);
+        const __m128i above = supers_above(ranks[c]);
+        super_below(t, c) = entering ? _mm_sub_epi8(super_below(t, c), above) : _mm_add_epi8(super_below(t, c), above);
+    }
+}
+
+// The window of every column moves down one row.
+void exchange_rows(tables& t, const u16* leaving, const u16* entering, int columns)
+{
+    for (int c = 0; c < columns; ++c) {
+        count_in_super<false>(t, c, leaving[c]);
+        count_in_super<true>(t, c, entering[c]);
+        super_below(t, c) =
+            _mm_sub_epi8(_mm_add_epi8(super_below(t, c), supers_above(leaving[c])), supers_above(entering[c]));
+    }
 }
 
 // The lanes at most `limit` (< 128), counted: lanes hold non-decreasing counts, so this
@@ -224,8 +256,9 @@ inline int lane(__m128i counts, int index)
 }
 inline int lane(__m256i counts, int index)
 {
-    const __m256i quad = _mm256_permutevar8x32_epi32(counts, _mm256_set1_epi32(index / 4));
-    return (_mm256_cvtsi256_si32(quad) >> (index % 4 * 8)) & 0xFF;
+    const unsigned i = static_cast<unsigned>(index);
+    const __m256i quad = _mm256_permutevar8x32_epi32(counts, _mm256_set1_epi32(static_cast<int>(i / 4)));
+    return static_cast<int>((static_cast<u32>(_mm256_cvtsi256_si32(quad)) >> (i % 4 * 8)) & 0xFF);
 }
 
 // The OR of `count` (>= 1) words from `words`.
@@ -319,10 +352,8 @@ void median_band(tables& t, const band& b, const u16* origin, int src_step, u16*
     for (int y = 0; y < mask_height; ++y)
         count_row<true>(t, ranks(y), b.columns);
     for (int y = 0; y < b.rows; ++y) {
-        if (y > 0) {
-            count_row<false>(t, ranks(y - 1), b.columns);
-            count_row<true>(t, ranks(y - 1 + mask_height), b.columns);
-        }
+        if (y > 0)
+            exchange_rows(t, ranks(y - 1), ranks(y - 1 + mask_height), b.columns);
         median_row<fixed_mask_width>(t, b, mask_width, rank,
                                      reinterpret_cast<u16*>(reinterpret_cast<unsigned char*>(dst) +
                                                             std::ptrdiff_t{dst_step} * y));
@@ -341,7 +372,7 @@ void median_strips(tables& t, const u16* origin, int src_step, u16* dst, int dst
         const int x0 = static_cast<int>(static_cast<long long>(width) * s / strips);
         const int outputs = static_cast<int>(static_cast<long long>(width) * (s + 1) / strips) - x0;
         const int columns = outputs + mask_width - 1;
-        const int bands = pieces(height, most_ranks / columns - (mask_height - 1));
+                const int bands = pieces(height, most_ranks / columns - (mask_height - 1));
         for (int k = 0; k < bands; ++k) {
             const int y0 = static_cast<int>(static_cast<long long>(height) * k / bands);
             const int rows = static_cast<int>(static_cast<long long>(height) * (k + 1) / bands) - y0;
