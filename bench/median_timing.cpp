@@ -1,7 +1,7 @@
 // Times the kit's 16-bit 15 x 15 median on one subband region with no framework, so that
 // the same program runs natively and, built for i686, as kyrlift.dll's code runs under
 // Wine. Prints "median <form> <ns per output>" for the form in use and the SSE2 form, the
-// fastest of several rounds.
+// fastest of 100 calls each.
 #include "median_levels.h"
 
 #include "kit/cpu.h"
@@ -15,21 +15,16 @@ namespace {
 
 constexpr int mask = 15;
 
-double best_ns_per_output(const kit::forms& forms, const std::vector<std::uint16_t>& levels)
+// One call, in ns per output.
+double ns_per_output(const kit::forms& forms, const std::vector<std::uint16_t>& levels, std::vector<std::uint16_t>& dst)
 {
     using clock = std::chrono::steady_clock;
     const int size = bench::median_region_size, out = size - (mask - 1);
     const int step = 2 * size;
-    std::vector<std::uint16_t> dst(static_cast<std::size_t>(size) * size);
-    double best = 1e30;
-    for (int round = 0; round < 60; ++round) {
-        const auto start = clock::now();
-        forms.median_u16(levels.data() + (mask / 2) * size + mask / 2, step, dst.data(), step, out, out, mask, mask,
-                         mask / 2, mask / 2);
-        const double ns = std::chrono::duration<double, std::nano>(clock::now() - start).count() / (double(out) * out);
-        best = ns < best ? ns : best;
-    }
-    return best;
+    const auto start = clock::now();
+    forms.median_u16(levels.data() + (mask / 2) * size + mask / 2, step, dst.data(), step, out, out, mask, mask,
+                     mask / 2, mask / 2);
+    return std::chrono::duration<double, std::nano>(clock::now() - start).count() / (double(out) * out);
 }
 
 }  // namespace
@@ -37,7 +32,14 @@ double best_ns_per_output(const kit::forms& forms, const std::vector<std::uint16
 int main()
 {
     const auto levels = bench::median_levels(bench::median_region_size);
-    std::printf("median active %.2f\n", best_ns_per_output(kit::forms_for(kit::best_isa()), levels));
-    std::printf("median sse2 %.2f\n", best_ns_per_output(kit::forms_for(kit::isa::sse2), levels));
+    std::vector<std::uint16_t> dst(levels.size());
+    const kit::forms forms[] = {kit::forms_for(kit::best_isa()), kit::forms_for(kit::isa::sse2)};
+    double best[] = {1e30, 1e30};
+    // The forms take turns, so that a slow spell of the machine does not fall on one alone.
+    for (int round = 0; round < 200; ++round) {
+        const double ns = ns_per_output(forms[round % 2], levels, dst);
+        best[round % 2] = ns < best[round % 2] ? ns : best[round % 2];
+    }
+    std::printf("median active %.2f\nmedian sse2 %.2f\n", best[0], best[1]);
     return 0;
 }

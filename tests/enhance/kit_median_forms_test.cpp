@@ -5,6 +5,7 @@
 // which the processor forms test holds to the plain form.
 #include "kit/cpu.h"
 #include "kit/median.h"
+#include "kit/memory.h"
 #include "kit/processor_forms.h"
 
 #include "test_image.h"
@@ -115,6 +116,18 @@ TEST_P(KitMedianAvx2, EqualsThePlainForm)
 }
 
 constexpr mask_shape square15{15, 15, 7, 7};
+
+TEST(KitMedianAvx2Memory, WritesNothingWithoutItsWorkingMemory)
+{
+    if (!kit::has_fast_bit_deposit())
+        GTEST_SKIP() << "the processor does not offer the form";
+    const region_case c{square15, 20, 20};
+    image16 src(c.width + 14, c.height + 14, 9, 9);
+    kit::fail_allocation_after(0);
+    const image16 dst = median_of(kit::avx2::median_u16, src, c);
+    kit::fail_allocation_after(-1);
+    EXPECT_TRUE(same(dst, image16(c.width, c.height, 77, 77)));
+}
 
 // A 15-wide mask fills a strip of 80 columns with 66 outputs; a strip of 80 columns holds
 // 409 rows.

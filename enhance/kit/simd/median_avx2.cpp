@@ -17,13 +17,13 @@
 // bin then holds the median rank as its m-th set bit. Byte counts limit the form to masks
 // of up to 255 samples; larger or very wide masks go to the SSE2 form.
 #include "../median.h"
+#include "../memory.h"
 #include "../processor_forms.h"
 
 #include <immintrin.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 // 32-bit callers align the stack to 16 bytes at best; this file's code assumes 32 there
@@ -49,7 +49,6 @@ constexpr int super_ranks = bin_ranks * bins_per_super;
 constexpr int largest_mask = 255;
 // Wider masks would leave too few outputs per strip.
 constexpr int widest_mask = 48;
-constexpr std::size_t block_alignment = 64;
 
 static_assert(super_ranks * super_bins == most_ranks, "the super bins cover every rank");
 
@@ -99,21 +98,15 @@ bool form_serves(int mask_width, int mask_height)
 // caller lends will plug in here. Null when it cannot be obtained.
 class scratch {
 public:
-    explicit scratch(std::size_t bytes) : raw_(std::malloc(bytes + block_alignment)) {}
+    explicit scratch(std::size_t bytes) : block_(alloc_zeroed(bytes)) {}
     scratch(const scratch&) = delete;
     scratch& operator=(const scratch&) = delete;
-    ~scratch() { std::free(raw_); }
+    ~scratch() { free_bytes(block_); }
 
-    tables* get() const
-    {
-        if (!raw_)
-            return nullptr;
-        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(raw_);
-        return reinterpret_cast<tables*>((at + block_alignment - 1) / block_alignment * block_alignment);
-    }
+    tables* get() const { return static_cast<tables*>(block_); }
 
 private:
-    void* raw_;
+    void* block_;
 };
 
 const u16* row_of(const u16* origin, int step, int y)
