@@ -2,6 +2,7 @@
 // filter calls against OpenCV's CLAHE, and the kit's operations on the pipeline's plane
 // sizes against OpenCV's morphology and median filter or one memcpy of the plane.
 // bench/run.sh turns the results into ratios.
+#include "median_levels.h"
 #include "test_image.h"
 
 #include "kit/arith.h"
@@ -55,16 +56,9 @@ struct float_plane {
     cv::Mat view() { return mat(cv::Rect(0, 0, size, size)); }
 };
 
-// Quantised magnitude levels of one subband region: most low, a long tail.
 cv::Mat levels_plane(int size)
 {
-    cv::Mat levels(size, size, CV_16U);
-    std::mt19937 rng(11);
-    std::exponential_distribution<double> level(1.0 / 2500.0);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            levels.at<std::uint16_t>(y, x) = static_cast<std::uint16_t>(std::min(65535.0, level(rng)));
-    return levels;
+    return cv::Mat(bench::median_levels(size), true).reshape(1, size);
 }
 
 void items(benchmark::State& state, double per_iteration)

@@ -1,6 +1,7 @@
 // Median filter on unsigned 16-bit planes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kit {
@@ -8,6 +9,10 @@ namespace kit {
 // Takes the arguments as median_u16 has checked them.
 using median_u16_form = void(const std::uint16_t* src, int src_step, std::uint16_t* dst, int dst_step, int width,
                              int height, int mask_width, int mask_height, int anchor_x, int anchor_y);
+
+// The bytes of 64-byte-aligned working memory that the fastest form needs for a
+// width x height region and that mask; 0 where it needs none.
+std::size_t median_scratch_bytes(int width, int height, int mask_width, int mask_height);
 
 // Both mask sizes odd and positive, and the anchor inside the mask.
 constexpr bool median_mask_valid(int mask_width, int mask_height, int anchor_x, int anchor_y)
