@@ -25,6 +25,11 @@ void scale_subband(const float* coef, const float* max_plane, const float* min_p
 
 }  // namespace
 
+std::size_t enh_gain_min_max_scratch_bytes()
+{
+    return kit::max_min_filter_scratch_bytes;
+}
+
 int enh_gain_min_max(const float* coef, int width, int height, float* max_plane, float* min_plane,
                      float* magnitude_plane, const float* min_gain_row, const float* max_gain_row, float* out,
                      int step)

@@ -1,13 +1,15 @@
 // The AVX2 median, which ranks strips and bands of the region, gives bit for bit what the
 // plain form gives: across strip seams and band seams, at every tail of a row and of the
 // words it ORs, for every mask shape it serves or hands on, and on regions whose levels
-// tie heavily or span the whole range. Large regions are compared with the SSE2 form,
-// which the processor forms test holds to the plain form.
+// tie heavily or span the whole range; in working memory of its own and in lent memory.
+// Large regions are compared with the SSE2 form, which the processor forms test holds to
+// the plain form.
 #include "kit/median.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -99,7 +101,11 @@ TEST_P(MedianAvx2, EqualsThePlainForm)
         for (int y = 0; y < src.height(); ++y)
             for (int x = 0; x < src.width(); ++x)
                 src.at(x, y) = kind.at(x, y, rng);
-        EXPECT_TRUE(median_of(avx2.median_u16, src, c).same_bits(median_of(reference, src, c))) << kind.name;
+        const plane16 expected = median_of(reference, src, c);
+        EXPECT_TRUE(median_of(avx2.median_u16, src, c).same_bits(expected)) << kind.name;
+        const std::size_t bytes = kit::median_scratch_bytes(c.width, c.height, c.mask.width, c.mask.height);
+        const plane16 in_lent = with_lent_memory(bytes, [&] { return median_of(avx2.median_u16, src, c); });
+        EXPECT_TRUE(in_lent.same_bits(expected)) << kind.name << ", in lent memory";
     }
 }
 

@@ -17,9 +17,8 @@
 // bin then holds the median rank as its m-th set bit. Byte counts limit the form to masks
 // of up to 255 samples; larger or very wide masks go to the SSE2 form.
 #include "forms.h"
-
-#include "kit/median.h"
-#include "kit/memory.h"
+#include "median_memory.h"
+#include "working_memory.h"
 
 #include <immintrin.h>
 
@@ -40,75 +39,17 @@ namespace {
 
 using u16 = std::uint16_t;
 using u32 = std::uint32_t;
+using namespace rank_tables;
 
-constexpr int strip_columns = 80;
-constexpr int most_ranks = 32768;
-constexpr int bin_ranks = 64;
-constexpr int bins_per_super = 32;
-constexpr int super_bins = 16;
-constexpr int super_ranks = bin_ranks * bins_per_super;
-constexpr int largest_mask = 255;
-// Wider masks would leave too few outputs per strip.
-constexpr int widest_mask = 48;
-
-static_assert(super_ranks * super_bins == most_ranks, "the super bins cover every rank");
-
-// One band's tables at fixed offsets from one base, the rank bits last and only as many
-// bins as the band's ranks fill.
-struct tables {
-    alignas(block_alignment) std::uint8_t bin_below[strip_columns][super_bins][bins_per_super];
-    std::uint8_t super_below[strip_columns][super_bins];
-    u16 rank_of[most_ranks];    // by position in the band, row after row
-    u16 level_of[most_ranks];   // by rank
-    u32 ordered[most_ranks];    // the sort's first pass: position | level << 16
-    u32 low_start[256];
-    u32 high_start[256];
-    u32 second_high_start[256];
-
-    u32* words() { return reinterpret_cast<u32*>(reinterpret_cast<unsigned char*>(this) + sizeof(tables)); }
-};
-
-// Two 32-bit halves per 64-bit word of rank bits.
-constexpr std::size_t words_bytes(int ranks)
+u32* words(tables& t)
 {
-    return static_cast<std::size_t>((ranks + bin_ranks - 1) / bin_ranks) * strip_columns * 8;
-}
-
-int smaller(int a, int b)
-{
-    return a < b ? a : b;
+    return reinterpret_cast<u32*>(reinterpret_cast<unsigned char*>(&t) + sizeof(tables));
 }
 
 int pieces(int total, int most)
 {
     return (total + most - 1) / most;
 }
-
-// A bound on the ranks of any band of the region.
-int largest_band(int width, int height, int mask_width, int mask_height)
-{
-    return smaller(most_ranks, smaller(strip_columns, width + mask_width - 1) * (height + mask_height - 1));
-}
-
-bool form_serves(int mask_width, int mask_height)
-{
-    return mask_width <= widest_mask && mask_width * mask_height <= largest_mask;
-}
-
-// The form's working memory. Taken from the heap on every call for now; a block that the
-// caller lends will plug in here. Null when it cannot be obtained.
-class scratch {
-public:
-    explicit scratch(std::size_t bytes) : block_(alloc_zeroed(bytes)) {}
-    scratch(const scratch&) = delete;
-    scratch& operator=(const scratch&) = delete;
-    ~scratch() { free_bytes(block_); }
-
-    tables* get() const { return static_cast<tables*>(block_); }
-
-private:
-    void* block_;
-};
 
 const u16* row_of(const u16* origin, int step, int y)
 {
@@ -181,7 +122,7 @@ __m256i* bin_below(tables& t, int column, int super)
 
 const std::uint64_t* bin_words(tables& t, int bin)
 {
-    return reinterpret_cast<const std::uint64_t*>(t.words() + std::ptrdiff_t{bin} * strip_columns * 2);
+    return reinterpret_cast<const std::uint64_t*>(words(t) + std::ptrdiff_t{bin} * strip_columns * 2);
 }
 
 // Lanes above the super bin of `rank` are -1.
@@ -206,7 +147,7 @@ inline __attribute__((always_inline)) void count_in_super(tables& t, int column,
     else
         _mm256_store_si256(bins, _mm256_add_epi8(_mm256_load_si256(bins), bins_above));
     // Only the 32-bit half that holds the bit changes.
-    t.words()[(static_cast<std::ptrdiff_t>(rank / bin_ranks) * strip_columns + column) * 2 + (rank / 32 % 2)] ^=
+    words(t)[(static_cast<std::ptrdiff_t>(rank / bin_ranks) * strip_columns + column) * 2 + (rank / 32 % 2)] ^=
         1u << (rank % 32);
 }
 
@@ -380,37 +321,30 @@ void median_strips(tables& t, const u16* origin, int src_step, u16* dst, int dst
 
 }  // namespace
 
-KIT_REALIGNS_STACK std::size_t median_scratch_bytes(int width, int height, int mask_width, int mask_height)
-{
-    if (width <= 0 || height <= 0 || !form_serves(mask_width, mask_height))
-        return 0;
-    return sizeof(tables) + words_bytes(largest_band(width, height, mask_width, mask_height));
-}
-
 namespace avx2 {
 
 KIT_REALIGNS_STACK void median_u16(const std::uint16_t* src, int src_step, std::uint16_t* dst, int dst_step,
                                    int width, int height, int mask_width, int mask_height, int anchor_x,
                                    int anchor_y)
 {
-    if (!form_serves(mask_width, mask_height)) {
+    if (!serves(mask_width, mask_height)) {
         sse2::median_u16(src, src_step, dst, dst_step, width, height, mask_width, mask_height, anchor_x, anchor_y);
         return;
     }
     if (width <= 0 || height <= 0)
         return;
-    const scratch memory(median_scratch_bytes(width, height, mask_width, mask_height));
-    tables* const t = memory.get();
-    if (!t)
+    const working_memory memory(rank_tables::bytes(width, height, mask_width, mask_height));
+    if (!memory.get())
         return;
-    const std::size_t clean = offsetof(tables, rank_of);
-    std::memset(t, 0, clean);
-    std::memset(t->words(), 0, words_bytes(largest_band(width, height, mask_width, mask_height)));
+    tables& t = *static_cast<tables*>(memory.get());
+    // The counts and the rank bits start empty; every band leaves them so for the next.
+    std::memset(&t, 0, offsetof(tables, rank_of));
+    std::memset(words(t), 0, words_bytes(largest_band(width, height, mask_width, mask_height)));
     const u16* origin = row_of(src, src_step, -anchor_y) - anchor_x;
     if (mask_width == 15)
-        median_strips<15>(*t, origin, src_step, dst, dst_step, width, height, mask_width, mask_height);
+        median_strips<15>(t, origin, src_step, dst, dst_step, width, height, mask_width, mask_height);
     else
-        median_strips<0>(*t, origin, src_step, dst, dst_step, width, height, mask_width, mask_height);
+        median_strips<0>(t, origin, src_step, dst, dst_step, width, height, mask_width, mask_height);
 }
 
 }  // namespace avx2
