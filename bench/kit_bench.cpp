@@ -9,8 +9,10 @@
 #include "kit/convert.h"
 #include "kit/dispatch.h"
 #include "kit/median.h"
+#include "kit/memory.h"
 #include "kit/mirror.h"
 #include "kit/rank_filter.h"
+#include "kit/scratch_loan.h"
 #include "kit/statistics.h"
 #include "kit/threshold.h"
 
@@ -19,6 +21,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -240,6 +243,11 @@ int main(int argc, char** argv)
 {
     cv::setNumThreads(1);
     kit::select_processor_forms();
+    // The kit's operations work in lent memory, as in a filter call.
+    const std::size_t bytes =
+        std::max(kit::median_scratch_bytes(region_size, region_size, 15, 15), kit::max_min_filter_scratch_bytes);
+    const kit::block_ptr scratch = kit::alloc_block(bytes);
+    const kit::scratch_loan loan(scratch.get(), bytes);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -125,11 +125,26 @@ const std::uint64_t* bin_words(tables& t, int bin)
     return reinterpret_cast<const std::uint64_t*>(words(t) + std::ptrdiff_t{bin} * strip_columns * 2);
 }
 
-// Lanes above the super bin of `rank` are -1.
+// Row b holds -1 in the byte lanes above b and 0 in the others: one load in place of a
+// broadcast and a compare. Its first 16 lanes serve the 16 super bins.
+struct lanes_above_table {
+    alignas(32) std::int8_t rows[bins_per_super][bins_per_super];
+};
+constexpr lanes_above_table make_lanes_above()
+{
+    lanes_above_table t{};
+    for (int b = 0; b < bins_per_super; ++b)
+        for (int lane = 0; lane < bins_per_super; ++lane)
+            t.rows[b][lane] = lane > b ? -1 : 0;
+    return t;
+}
+constexpr lanes_above_table lanes_above = make_lanes_above();
+
+static_assert(super_bins <= bins_per_super, "the table's rows serve the super bins too");
+
 inline __m128i supers_above(u32 rank)
 {
-    return _mm_cmpgt_epi8(_mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-                          _mm_set1_epi8(static_cast<char>(rank / super_ranks)));
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(lanes_above.rows[rank / super_ranks]));
 }
 
 // The sample of `rank` enters (or leaves) the window rows of `column`: its bin counts and
@@ -137,10 +152,8 @@ inline __m128i supers_above(u32 rank)
 template <bool entering>
 inline __attribute__((always_inline)) void count_in_super(tables& t, int column, u32 rank)
 {
-    const __m256i bins_above = _mm256_cmpgt_epi8(
-        _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                         25, 26, 27, 28, 29, 30, 31),
-        _mm256_set1_epi8(static_cast<char>(rank / bin_ranks % bins_per_super)));
+    const __m256i bins_above =
+        _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes_above.rows[rank / bin_ranks % bins_per_super]));
     __m256i* bins = bin_below(t, column, static_cast<int>(rank / super_ranks));
     if constexpr (entering)
         _mm256_store_si256(bins, _mm256_sub_epi8(_mm256_load_si256(bins), bins_above));
@@ -243,9 +256,11 @@ struct band {
     int rows;     // output rows
 };
 
-// One row of outputs, from the column tables of the window rows that it covers.
+// One row of outputs, from the column tables of the window rows that it covers. Not
+// inlined: in the entry, which realigns the stack, the 32-bit loop would lose a register
+// to the frame.
 template <int fixed_mask_width>
-void median_row(tables& t, const band& b, int runtime_mask_width, int rank, u16* out)
+__attribute__((noinline)) void median_row(tables& t, const band& b, int runtime_mask_width, int rank, u16* out)
 {
     const int mask_width = fixed_mask_width > 0 ? fixed_mask_width : runtime_mask_width;
     __m128i supers = _mm_setzero_si128();
@@ -307,7 +322,7 @@ void median_strips(tables& t, const u16* origin, int src_step, u16* dst, int dst
         const int x0 = static_cast<int>(static_cast<long long>(width) * s / strips);
         const int outputs = static_cast<int>(static_cast<long long>(width) * (s + 1) / strips) - x0;
         const int columns = outputs + mask_width - 1;
-                const int bands = pieces(height, most_ranks / columns - (mask_height - 1));
+        const int bands = pieces(height, most_ranks / columns - (mask_height - 1));
         for (int k = 0; k < bands; ++k) {
             const int y0 = static_cast<int>(static_cast<long long>(height) * k / bands);
             const int rows = static_cast<int>(static_cast<long long>(height) * (k + 1) / bands) - y0;
