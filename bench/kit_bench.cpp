@@ -2,14 +2,17 @@
 // filter calls against OpenCV's CLAHE, and the kit's operations on the pipeline's plane
 // sizes against OpenCV's morphology and median filter or one memcpy of the plane.
 // bench/run.sh turns the results into ratios.
+#include "median_levels.h"
 #include "test_image.h"
 
 #include "kit/arith.h"
 #include "kit/convert.h"
 #include "kit/dispatch.h"
 #include "kit/median.h"
+#include "kit/memory.h"
 #include "kit/mirror.h"
 #include "kit/rank_filter.h"
+#include "kit/scratch_loan.h"
 #include "kit/statistics.h"
 #include "kit/threshold.h"
 
@@ -18,6 +21,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -55,16 +59,9 @@ struct float_plane {
     cv::Mat view() { return mat(cv::Rect(0, 0, size, size)); }
 };
 
-// Quantised magnitude levels of one subband region: most low, a long tail.
 cv::Mat levels_plane(int size)
 {
-    cv::Mat levels(size, size, CV_16U);
-    std::mt19937 rng(11);
-    std::exponential_distribution<double> level(1.0 / 2500.0);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            levels.at<std::uint16_t>(y, x) = static_cast<std::uint16_t>(std::min(65535.0, level(rng)));
-    return levels;
+    return cv::Mat(bench::median_levels(size), true).reshape(1, size);
 }
 
 void items(benchmark::State& state, double per_iteration)
@@ -245,6 +242,11 @@ int main(int argc, char** argv)
 {
     cv::setNumThreads(1);
     kit::select_processor_forms();
+    // The kit's operations work in lent memory, as in a filter call.
+    const std::size_t bytes =
+        std::max(kit::median_scratch_bytes(region_size, region_size, 15, 15), kit::max_min_filter_scratch_bytes);
+    const kit::block_ptr scratch = kit::alloc_block(bytes);
+    const kit::scratch_loan loan(scratch.get(), bytes);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

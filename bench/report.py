@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Turns the measurements of bench/run.sh into ratios to the peers measured beside us.
 
-Arguments: kit_bench's JSON output, filter_timing's native output, filter_timing's output
+Arguments: kit_bench's JSON output, filter_timing's and median_timing's native output, their output
 under Wine."""
 import json
 import sys
@@ -52,16 +52,23 @@ def main(kit_json, native_txt, wine_txt):
                  "abs_f32", "quantise_u16", "dequantise_u16", "min_max"):
         print(f"  {name:<20} {ns(name) / copy:5.2f}")
 
-    def timings(path):
+    def timings(path, kind):
         out = {}
         with open(path) as f:
             for line in f:
-                word, preset, roi, ms = line.split()
-                if word == "filter":
-                    out[(int(preset), int(roi))] = float(ms)
+                word, *key, value = line.split()
+                if word == kind:
+                    out[tuple(int(k) if k.isdigit() else k for k in key)] = float(value)
         return out
 
-    native, wine = timings(native_txt), timings(wine_txt)
+    print("\nThe same median alone (median_timing, best of 100 calls), ns per output, against the OpenCV figure above")
+    for build, path in (("libkyrlift.so", native_txt), ("kyrlift.dll under Wine", wine_txt)):
+        median = timings(path, "median")
+        active, sse2 = median[("active",)], median[("sse2",)]
+        print(f"  {build}: form in use {active:.1f} (ratio {active / cv8:.2f}), SSE2 form {sse2:.1f} "
+              f"(ratio {sse2 / cv8:.2f})")
+
+    native, wine = timings(native_txt, "filter"), timings(wine_txt, "filter")
     print("\nkyrlift.dll under Wine against libkyrlift.so, the same calls (best of 5 rounds)")
     print(f"{'preset':>6} {'ROI':>6} {'native ms':>10} {'Wine ms':>9} {'ratio':>6}")
     for key in sorted(native):

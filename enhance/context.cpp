@@ -1,6 +1,7 @@
 #include "context.h"
 
 #include "kit/memory.h"
+#include "pipeline.h"
 #include "status.h"
 
 #include <cstdint>
@@ -32,6 +33,16 @@ std::size_t block_size_bytes(std::int64_t step, int max_height)
     return static_cast<std::size_t>(bytes);
 }
 
+// The kit's working memory for the largest window, or 0 when that window's sides cannot
+// be represented.
+std::size_t scratch_size_bytes(int max_width, int max_height)
+{
+    constexpr int largest_side = std::numeric_limits<int>::max() - enh_plane_margin;
+    if (max_width > largest_side || max_height > largest_side)
+        return 0;
+    return enh_region_scratch_bytes(max_width, max_height);
+}
+
 }  // namespace
 
 int enh_alloc_context(int max_width, int max_height, enh_context** context_ptr)
@@ -46,14 +57,19 @@ int enh_alloc_context(int max_width, int max_height, enh_context** context_ptr)
 
     const std::int64_t step = row_step_bytes(max_width);
     const std::size_t size = block_size_bytes(step, max_height);
+    const std::size_t scratch_bytes = scratch_size_bytes(max_width, max_height);
+    if (size == 0 || scratch_bytes == 0)
+        return enh_no_context_or_memory;
     // Zero-filled, so that nothing a call reads is ever undefined.
-    void* block = size != 0 ? kit::alloc_zeroed(size) : nullptr;
+    kit::block_ptr block = kit::alloc_block(size);
     if (!block)
         return enh_no_context_or_memory;
+    kit::block_ptr scratch = kit::alloc_block(scratch_bytes);
+    if (!scratch)
+        return enh_no_context_or_memory;
 
-    auto* bytes = static_cast<unsigned char*>(block);
+    unsigned char* bytes = block.get();
     const std::int64_t plane_rows = std::int64_t{max_height} + enh_plane_margin;
-    record->block = block;
     for (int k = 0; k < enh_plane_count; ++k) {
         const std::int64_t offset = (k * plane_rows + enh_plane_inset) * step + 4 * enh_plane_inset;
         record->planes[k] = reinterpret_cast<float*>(bytes + offset);
@@ -61,6 +77,9 @@ int enh_alloc_context(int max_width, int max_height, enh_context** context_ptr)
     record->step = static_cast<int>(step);
     record->max_width = max_width;
     record->max_height = max_height;
+    record->scratch = scratch.release();
+    record->scratch_bytes = scratch_bytes;
+    record->block = block.release();
     *context_ptr = record.release();
     return enh_ok;
 }
@@ -71,6 +90,7 @@ int enh_free_context(enh_context** context_ptr)
     if (!record)
         return enh_no_context_or_memory;
     kit::free_bytes(record->block);
+    kit::free_bytes(record->scratch);
     *context_ptr = nullptr;
     return enh_ok;
 }

@@ -1,5 +1,5 @@
 // The enhancement context: one block of five float work planes for regions up to a
-// maximum size.
+// maximum size, and the working memory of the kit's operations on them.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,10 @@ struct enh_context {
     int step;
     int max_width;
     int max_height;
+    // The kit's working memory during a filter call, for the largest window: a second
+    // block, so that a call neither allocates it nor keeps it on the caller's stack.
+    void* scratch;
+    std::size_t scratch_bytes;
 };
 
 int enh_alloc_context(int max_width, int max_height, enh_context** context_ptr);

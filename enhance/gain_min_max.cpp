@@ -94,6 +94,11 @@ void enh_gain_min_max_rows::scale_group_rows(int group, int first, int last)
     }
 }
 
+std::size_t enh_gain_min_max_scratch_bytes()
+{
+    return kit::max_min_filter_scratch_bytes;
+}
+
 int enh_gain_min_max(const float* coef, int width, int height, float* max_plane, float* min_plane,
                      float* magnitude_plane, const float* min_gain_row, const float* max_gain_row, float* out,
                      int step)

@@ -4,6 +4,8 @@
 
 #include "plane.h"
 
+#include <cstddef>
+
 // Scales every coefficient of the width x height plane (multiples of 4, at least 16) into
 // `out`, which may be `coef`; the three other planes are distinct scratch that receive the
 // magnitudes and the local extremes. All planes share `step`. Always 0.
@@ -47,3 +49,6 @@ private:
     // For each of the four rows of regions, how many of its rows have their magnitudes.
     int magnitudes_done_[4] = {};
 };
+// The working memory that its kit operations need, whatever the plane's size, which the
+// caller lends them to keep them from allocating (kit/scratch_loan.h).
+std::size_t enh_gain_min_max_scratch_bytes();

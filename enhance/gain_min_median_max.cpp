@@ -10,6 +10,8 @@
 #include "subband_region.h"
 #include "tables.h"
 
+#include <algorithm>
+
 namespace {
 
 // The neighbourhood: 7 samples either side, inside the subband's own region.
@@ -106,6 +108,13 @@ void process_subband(const planes& p, const enh_subband_region& region, const su
 }
 
 }  // namespace
+
+std::size_t enh_gain_min_median_max_scratch_bytes(int width, int height)
+{
+    const enh_subband_region region = enh_subband_region_of(0, width, height);
+    return std::max(kit::median_scratch_bytes(inner_count(region.width), inner_count(region.height), mask, mask),
+                    kit::max_min_filter_scratch_bytes);
+}
 
 int enh_gain_min_median_max(const float* coef, int width, int height, float* max_plane, float* min_plane,
                             float* magnitude_plane, float* median_plane, const float* min_gain_row,

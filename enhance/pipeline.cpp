@@ -2,6 +2,7 @@
 
 #include "gain_min_max.h"
 #include "gain_min_median_max.h"
+#include "kit/scratch_loan.h"
 #include "plane.h"
 #include "roi_output.h"
 #include "status.h"
@@ -67,6 +68,14 @@ stage_planes planes_of(const enh_context& context, int window_height)
 
 }  // namespace
 
+std::size_t enh_region_scratch_bytes(int max_width, int max_height)
+{
+    // The ROI's alignment in the window adds up to 3 samples, and the largest window needs most.
+    const enh_window largest = enh_window_around(3, 3, max_width, max_height);
+    return std::max(enh_gain_min_median_max_scratch_bytes(largest.width, largest.height),
+                    enh_gain_min_max_scratch_bytes());
+}
+
 int enh_process_region(enh_context* context, int algorithm, const std::uint16_t* src, int src_width, int src_height,
                        int src_step, int bits, int roi_x, int roi_y, int roi_width, int roi_height,
                        const float* max_gain_row, const float* median_gain_row, const float* min_gain_row,
@@ -77,6 +86,8 @@ int enh_process_region(enh_context* context, int algorithm, const std::uint16_t*
     if (!region_fits(*context, src_width, src_height, roi_x, roi_y, roi_width, roi_height))
         return enh_invalid_argument;
 
+    // The kit's operations work in the context's scratch instead of the heap or the stack.
+    const kit::scratch_loan loan(context->scratch, context->scratch_bytes);
     const enh_window window = enh_window_around(roi_x, roi_y, roi_width, roi_height);
     const enh_clip clip = enh_clip_to_image(window, src_width, src_height);
     const int step = context->step;

@@ -35,8 +35,10 @@ extern "C" {
 typedef struct enh_context enh_context;
 
 /* Creates a context for ROIs of up to max_width x max_height samples, of about
-   20 x (max_width + 86) x (max_height + 86) bytes, and stores it in *context_ptr. Allocate
-   one for the largest ROI to be filtered and use it for any number of calls.
+   20 x (max_width + 86) x (max_height + 86) bytes plus at most 640 KB of working memory for
+   the local statistics (so that a filter call neither allocates it nor takes it from the
+   caller's stack), and stores it in *context_ptr. Allocate one for the largest ROI to be
+   filtered and use it for any number of calls.
    Returns 0; 2 if max_width or max_height is below 1; 1 if the memory cannot be obtained (or
    its size is too large to represent). *context_ptr is set to null first, so it is null after
    every failure. */

@@ -2,6 +2,7 @@
 
 #include "kit/dispatch.h"
 #include "kit/rows.h"
+#include "simd/median_memory.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -39,6 +40,12 @@ void median_u16(const std::uint16_t* src, int src_step, std::uint16_t* dst, int 
 }  // namespace kit::plain
 
 namespace kit {
+
+std::size_t median_scratch_bytes(int width, int height, int mask_width, int mask_height)
+{
+    return std::max(level_counts::bytes(mask_width, mask_height),
+                    rank_tables::bytes(width, height, mask_width, mask_height));
+}
 
 bool median_u16(const std::uint16_t* src, int src_step, std::uint16_t* dst, int dst_step, int width, int height,
                 int mask_width, int mask_height, int anchor_x, int anchor_y)

@@ -38,13 +38,17 @@ TEST(ContextAlloc, BlockStartsZeroed)
     EXPECT_EQ(nonzero, 0u);
 }
 
-TEST(ContextAlloc, RefusedBlockLeavesNothingBehind)
+// The planes' block is the first allocation, the kit's scratch the second; the sanitizer
+// build's leak check sees anything kept.
+TEST(ContextAlloc, RefusedBlockOrScratchLeavesNothingBehind)
 {
-    enh_context* c = reinterpret_cast<enh_context*>(std::uintptr_t{0x1234});
-    kit::fail_allocation_after(0);
-    EXPECT_EQ(enh_alloc_context(100, 100, &c), enh_no_context_or_memory);
-    kit::fail_allocation_after(-1);
-    EXPECT_EQ(c, nullptr);
+    for (const int refused : {0, 1}) {
+        enh_context* c = reinterpret_cast<enh_context*>(std::uintptr_t{0x1234});
+        kit::fail_allocation_after(refused);
+        EXPECT_EQ(enh_alloc_context(100, 100, &c), enh_no_context_or_memory) << "allocation " << refused;
+        kit::fail_allocation_after(-1);
+        EXPECT_EQ(c, nullptr);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "context.h"
 #include "gain_min_max.h"
 #include "gain_min_median_max.h"
+#include "kit/dispatch.h"
 #include "pipeline.h"
 #include "plane.h"
 #include "roi_output.h"
@@ -116,6 +117,30 @@ TEST(Pipeline, BandsGiveTheOutputOfTheStagesOneAfterAnother)
             EXPECT_EQ(run(banded.get(), preset, 0, src, width, height, r.x, r.y, r.w, r.h),
                       run_stage_by_stage(staged.get(), preset, 0, src, width, height, r.x, r.y, r.w, r.h))
                 << "preset " << preset << " roi " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+}
+
+// The kit's operations work in the context's scratch: with the heap refusing everything
+// after the transforms' four blocks, a call on a fresh context (whose planes hold no
+// earlier results) still gives its bytes. The ROI has the context's largest size and
+// alignment, so its window is the largest too. The fast forms take working memory, the
+// plain ones none; every form gives the same bytes, so the other tests do not mind.
+TEST(Pipeline, CallAllocatesNothingButTheTransformsBlocks)
+{
+    kit::select_processor_forms();
+    const int width = 420, height = 400;
+    std::vector<std::uint16_t> src(std::size_t(width) * height);
+    std::mt19937 random(5);
+    for (auto& s : src)
+        s = std::uint16_t(random() & 0xFFF);
+    for (const int preset : {0, 2}) {
+        owned_context fed(333, 301);
+        owned_context refused(333, 301);
+        const auto reference = run(fed.get(), preset, 1, src, width, height, 7, 11, 333, 301);
+        kit::fail_allocation_after(4);
+        const auto result = run(refused.get(), preset, 1, src, width, height, 7, 11, 333, 301);
+        kit::fail_allocation_after(-1);
+        EXPECT_EQ(result, reference) << "preset " << preset;
+    }
 }
 
 TEST(Pipeline, TransformWithoutWorkMemoryGivesStatusOne)

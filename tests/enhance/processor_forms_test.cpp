@@ -1,6 +1,9 @@
 // Every processor-specific form that this processor offers gives, bit for bit, what the
 // plain form gives: on random rows of every tail length, with padded row steps whose
-// padding must stay untouched, and on the plane and mask sizes that the pipeline uses.
+// padding must stay untouched, and on the plane and mask sizes that the pipeline uses. The
+// filters that need working memory do so in memory of their own and in lent memory.
+#include "kit/median.h"
+#include "kit/rank_filter.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -222,8 +225,12 @@ TEST_P(ProcessorForms, RankFiltersMatchPlain)
                 random_plane<float>(s.width + m.width - 1, s.height + m.height - 1, [&] { return magnitude(nan_share); });
             const auto by_plain = filtered_both(src, m, s, plain.max_min_filter);
             const auto by_fast = filtered_both(src, m, s, fast.max_min_filter);
-            EXPECT_TRUE(by_plain[0].same_bits(by_fast[0]) && by_plain[1].same_bits(by_fast[1]))
-                << "max and min " << m.width << " x " << m.height << " on " << s.width << " x " << s.height;
+            const auto in_lent = with_lent_memory(kit::max_min_filter_scratch_bytes,
+                                                  [&] { return filtered_both(src, m, s, fast.max_min_filter); });
+            for (const auto* by : {&by_fast, &in_lent})
+                EXPECT_TRUE(by_plain[0].same_bits((*by)[0]) && by_plain[1].same_bits((*by)[1]))
+                    << "max and min " << m.width << " x " << m.height << " on " << s.width << " x " << s.height
+                    << (by == &in_lent ? ", in lent memory" : "");
         }
     };
     for (const mask& m : masks)
@@ -258,8 +265,14 @@ TEST_P(ProcessorForms, MedianMatchesPlain)
         for (const int kind : kinds) {
             auto src = random_plane<std::uint16_t>(s.width + m.width - 1, s.height + m.height - 1,
                                                    [&] { return std::uint16_t(level(kind)); });
-            EXPECT_TRUE(filtered(src, m, s, plain.median_u16).same_bits(filtered(src, m, s, fast.median_u16)))
+            const auto by_plain = filtered(src, m, s, plain.median_u16);
+            const auto in_lent = with_lent_memory(kit::median_scratch_bytes(s.width, s.height, m.width, m.height),
+                                                  [&] { return filtered(src, m, s, fast.median_u16); });
+            EXPECT_TRUE(by_plain.same_bits(filtered(src, m, s, fast.median_u16)))
                 << m.width << " x " << m.height << " on " << s.width << " x " << s.height << ", kind " << kind;
+            EXPECT_TRUE(by_plain.same_bits(in_lent))
+                << m.width << " x " << m.height << " on " << s.width << " x " << s.height << ", kind " << kind
+                << ", in lent memory";
         }
     };
     for (const mask& m : masks)

@@ -1,10 +1,12 @@
 // What the library's tests share: planes with guards around their samples, a context
-// owner, the fixture that puts one processor level's forms beside the plain ones, and the
-// special floats.
+// owner, the fixture that puts one processor level's forms beside the plain ones, working
+// memory lent to the kit, and the special floats.
 #pragma once
 
 #include "kit/cpu.h"
 #include "kit/dispatch.h"
+#include "kit/memory.h"
+#include "kit/scratch_loan.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +154,22 @@ namespace kit {
 // from now (0: the next one); a negative countdown lets every allocation through again.
 void fail_allocation_after(int countdown);
 }  // namespace kit
+
+// `call()` with `bytes` of working memory lent to the kit, none of them zero, and the heap
+// refusing every allocation meanwhile (link failing_heap.cpp): a form that took memory of
+// its own, or relied on lent memory being zeroed, then differs from the plain form.
+template <class Call>
+auto with_lent_memory(std::size_t bytes, Call call)
+{
+    const kit::block_ptr block = kit::alloc_block(bytes);
+    EXPECT_NE(block, nullptr);
+    std::memset(block.get(), 0xA5, bytes);
+    const kit::scratch_loan loan(block.get(), bytes);
+    kit::fail_allocation_after(0);
+    auto result = call();
+    kit::fail_allocation_after(-1);
+    return result;
+}
 
 // One processor level's forms (`fast`) beside the plain forms; skipped where the
 // processor does not offer the level.

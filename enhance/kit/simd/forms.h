@@ -14,6 +14,8 @@ median_u16_form median_u16;
 
 namespace avx2 {
 void install_forms(forms& f);
+// Installed only where bit deposit is fast (see cpu.h).
+median_u16_form median_u16;
 }  // namespace avx2
 
 }  // namespace kit

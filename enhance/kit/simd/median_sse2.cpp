@@ -1,11 +1,14 @@
 #include "forms.h"
+#include "median_memory.h"
 #include "row_map.h"
+#include "working_memory.h"
 
 #include "kit/median.h"
 
 #include <emmintrin.h>
 
 #include <cstdint>
+#include <cstring>
 
 // The window snakes down one output column and up the next, so that each step exchanges
 // one row (or, between columns, one column) of samples, and a count per level follows the
@@ -19,12 +22,7 @@ namespace kit::sse2 {
 namespace {
 
 using u16 = std::uint16_t;
-
-constexpr int levels = 65536;
-// Counts are 16-bit lanes, summed as signed ones, so a mask may hold at most this many
-// samples; up to 255 the counts are bytes, which halves their memory.
-constexpr long long largest_mask = 32767;
-constexpr int largest_byte_mask = 255;
+using namespace level_counts;
 
 // Unsigned 16-bit lanes compare as signed ones once both sides are moved by 2^15.
 __m128i biased(__m128i v)
@@ -219,12 +217,11 @@ struct median_walk {
     }
 };
 
+// `counts` holds spare + levels + spare of them, all zero.
 template <typename count>
 void median_walk_over(const u16* src, int src_step, u16* dst, int dst_step, int width, int height, int mask_width,
-                      int mask_height, int anchor_x, int anchor_y)
+                      int mask_height, int anchor_x, int anchor_y, count* counts)
 {
-    constexpr int spare = 16;
-    count counts[spare + levels + spare] = {};
     median_walk<count> walk{row_at(src, src_step, -anchor_y) - anchor_x,
                             src_step,
                             mask_width,
@@ -249,12 +246,17 @@ void median_u16(const std::uint16_t* src, int src_step, std::uint16_t* dst, int 
     }
     if (width <= 0 || height <= 0)
         return;
+    const std::size_t bytes = level_counts::bytes(mask_width, mask_height);
+    const working_memory memory(bytes);
+    if (!memory.get())
+        return;
+    std::memset(memory.get(), 0, bytes);
     if (samples <= largest_byte_mask)
-        median_walk_over<std::uint8_t>(src, src_step, dst, dst_step, width, height, mask_width, mask_height,
-                                       anchor_x, anchor_y);
+        median_walk_over(src, src_step, dst, dst_step, width, height, mask_width, mask_height, anchor_x, anchor_y,
+                         static_cast<std::uint8_t*>(memory.get()));
     else
-        median_walk_over<u16>(src, src_step, dst, dst_step, width, height, mask_width, mask_height, anchor_x,
-                              anchor_y);
+        median_walk_over(src, src_step, dst, dst_step, width, height, mask_width, mask_height, anchor_x, anchor_y,
+                         static_cast<u16*>(memory.get()));
 }
 
 }  // namespace kit::sse2

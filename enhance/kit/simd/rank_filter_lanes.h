@@ -7,14 +7,15 @@
 #pragma once
 
 #include "row_map.h"
+#include "working_memory.h"
 
 #include "kit/rank_filter.h"
 
 namespace kit {
 namespace {
 
-// Floats of scratch on the stack for one strip: the column extremes of a block's rows.
-constexpr int rank_scratch_floats = 16384;
+// Floats of working memory for one strip: the column extremes of a block's rows.
+constexpr int rank_scratch_floats = static_cast<int>(max_min_filter_scratch_bytes / sizeof(float));
 
 template <class lanes, bool largest>
 struct extreme {
@@ -341,9 +342,12 @@ void max_min_filter_lanes(const float* src, int src_step, float* max_dst, int ma
         strip = (strip + n - 1) / n * n;
     if (strip > widest || strip + mask_width - 1 < n)
         strip = widest;
+    const working_memory memory(max_min_filter_scratch_bytes);
+    if (!memory.get())
+        return;
+    float* const scratch = static_cast<float*>(memory.get());
     // Only the rows in use are cleared: beyond its columns a row is read, though never
     // for an output, and should hold numbers.
-    alignas(64) float scratch[rank_scratch_floats];
     std::memset(scratch, 0, sizeof(float) * mask_height * 2 * max_min_stride<lanes>(strip + mask_width - 1));
     const float* origin = row_at(src, src_step, -anchor_y) - anchor_x;
     for (int x = 0; x < width; x += strip) {

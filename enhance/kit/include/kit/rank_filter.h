@@ -1,6 +1,8 @@
 // Rectangular maximum and minimum filters on float planes.
 #pragma once
 
+#include <cstddef>
+
 namespace kit {
 
 // dst(x, y) = the extreme of src(x - anchor_x + i, y - anchor_y + j) over the mask,
@@ -16,8 +18,10 @@ using max_min_filter_form = void(const float* src, int src_step, float* max_dst,
                                  int anchor_x, int anchor_y);
 
 // The largest into max_dst and the smallest into min_dst, of the same samples: the fast
-// forms read each sample once for both.
+// forms read each sample once for both, through this many bytes of working memory (lent,
+// or from the heap: scratch_loan.h). Writes nothing when it cannot obtain them.
 max_min_filter_form max_min_filter;
+constexpr std::size_t max_min_filter_scratch_bytes = 64 * 1024;
 
 // One extreme alone has only its plain form: the gain algorithms always want both, and
 // tests and the benchmark use these as references.

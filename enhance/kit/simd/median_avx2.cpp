@@ -1,0 +1,366 @@
+// The AVX2 form of the 16-bit median: exact, and touching far fewer counts per output
+// than a count per level would.
+//
+// The region is cut into strips of at most 80 input columns, and tall strips into bands
+// of at most 32768 samples, so that one band's tables stay in the second-level cache.
+// A stable counting sort of a band's levels gives every sample a unique rank (ties by
+// position); rank order refines level order, so the level of the window's median rank is
+// the median level. Per column, over the mask rows that the window covers, three tables
+// follow the window down one row at a time:
+// - byte counts of the column's samples below each of 16 super bins of 2048 ranks;
+// - within each super bin, byte counts below each of its 32 bins of 64 ranks;
+// - one 64-bit word of rank bits per bin, the columns of one bin side by side, so that a
+//   window's words are contiguous.
+// Along an output row the window's super-bin counts are a running sum of column vectors,
+// which find the super bin of the median rank; the bin within it comes the same way (its
+// window counts rebuilt when the super bin changes); the OR of the window's words of that
+// bin then holds the median rank as its m-th set bit. Byte counts limit the form to masks
+// of up to 255 samples; larger or very wide masks go to the SSE2 form.
+#include "forms.h"
+#include "median_memory.h"
+#include "working_memory.h"
+
+#include <immintrin.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// 32-bit callers align the stack to 16 bytes at best; this file's code assumes 32 there
+// (see its build flags), so its entry points realign once.
+#if defined(__i386__)
+#define KIT_REALIGNS_STACK __attribute__((force_align_arg_pointer))
+#else
+#define KIT_REALIGNS_STACK
+#endif
+
+namespace kit {
+namespace {
+
+using u16 = std::uint16_t;
+using u32 = std::uint32_t;
+using namespace rank_tables;
+
+u32* words(tables& t)
+{
+    return reinterpret_cast<u32*>(reinterpret_cast<unsigned char*>(&t) + sizeof(tables));
+}
+
+int pieces(int total, int most)
+{
+    return (total + most - 1) / most;
+}
+
+const u16* row_of(const u16* origin, int step, int y)
+{
+    return reinterpret_cast<const u16*>(reinterpret_cast<const unsigned char*>(origin) + std::ptrdiff_t{step} * y);
+}
+
+// Each count becomes the sum of those before it.
+void starts_from_counts(u32 (&counts)[256])
+{
+    u32 sum = 0;
+    for (u32& c : counts) {
+        const u32 count = c;
+        c = sum;
+        sum += count;
+    }
+}
+
+// Ranks the band's samples, `columns` x `rows` from `origin`, by a stable counting sort on
+// the low and then the high byte of their levels.
+void rank_band(tables& t, const u16* origin, int step, int columns, int rows)
+{
+    std::memset(t.low_start, 0, sizeof(t.low_start));
+    std::memset(t.high_start, 0, sizeof(t.high_start));
+    for (int y = 0; y < rows; ++y) {
+        const u16* in = row_of(origin, step, y);
+        for (int x = 0; x < columns; ++x)
+            ++t.low_start[in[x] & 255];
+    }
+    starts_from_counts(t.low_start);
+    // The high bytes are counted on the way.
+    u32 position = 0;
+    for (int y = 0; y < rows; ++y) {
+        const u16* in = row_of(origin, step, y);
+        for (int x = 0; x < columns; ++x, ++position) {
+            t.ordered[t.low_start[in[x] & 255]++] = position | u32{in[x]} << 16;
+            ++t.high_start[in[x] >> 8];
+        }
+    }
+    starts_from_counts(t.high_start);
+    // Two halves of the order, each with its own starts, so that two chains of counter
+    // updates interleave: one alone stalls on its own stores.
+    const u32 half = position / 2;
+    for (int v = 0; v < 256; ++v)
+        t.second_high_start[v] = t.high_start[v];
+    for (u32 i = 0; i < half; ++i)
+        ++t.second_high_start[t.ordered[i] >> 24];
+    auto place = [&t](u32 entry, u32* starts) {
+        const u32 level = entry >> 16;
+        const u32 rank = starts[level >> 8]++;
+        t.level_of[rank] = static_cast<u16>(level);
+        t.rank_of[entry & 0xFFFF] = static_cast<u16>(rank);
+    };
+    for (u32 i = 0; i < half; ++i) {
+        place(t.ordered[i], t.high_start);
+        place(t.ordered[half + i], t.second_high_start);
+    }
+    if (position % 2 == 1)
+        place(t.ordered[position - 1], t.second_high_start);
+}
+
+__m128i& super_below(tables& t, int column)
+{
+    return *reinterpret_cast<__m128i*>(t.super_below[column]);
+}
+
+__m256i* bin_below(tables& t, int column, int super)
+{
+    return reinterpret_cast<__m256i*>(t.bin_below[column][super]);
+}
+
+const std::uint64_t* bin_words(tables& t, int bin)
+{
+    return reinterpret_cast<const std::uint64_t*>(words(t) + std::ptrdiff_t{bin} * strip_columns * 2);
+}
+
+// Row b holds -1 in the byte lanes above b and 0 in the others: one load in place of a
+// broadcast and a compare. Its first 16 lanes serve the 16 super bins.
+struct lanes_above_table {
+    alignas(32) std::int8_t rows[bins_per_super][bins_per_super];
+};
+constexpr lanes_above_table make_lanes_above()
+{
+    lanes_above_table t{};
+    for (int b = 0; b < bins_per_super; ++b)
+        for (int lane = 0; lane < bins_per_super; ++lane)
+            t.rows[b][lane] = lane > b ? -1 : 0;
+    return t;
+}
+constexpr lanes_above_table lanes_above = make_lanes_above();
+
+static_assert(super_bins <= bins_per_super, "the table's rows serve the super bins too");
+
+inline __m128i supers_above(u32 rank)
+{
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(lanes_above.rows[rank / super_ranks]));
+}
+
+// The sample of `rank` enters (or leaves) the window rows of `column`: its bin counts and
+// its rank bit, the super-bin counts left to the caller.
+template <bool entering>
+inline __attribute__((always_inline)) void count_in_super(tables& t, int column, u32 rank)
+{
+    const __m256i bins_above =
+        _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes_above.rows[rank / bin_ranks % bins_per_super]));
+    __m256i* bins = bin_below(t, column, static_cast<int>(rank / super_ranks));
+    if constexpr (entering)
+        _mm256_store_si256(bins, _mm256_sub_epi8(_mm256_load_si256(bins), bins_above));
+    else
+        _mm256_store_si256(bins, _mm256_add_epi8(_mm256_load_si256(bins), bins_above));
+    // Only the 32-bit half that holds the bit changes.
+    words(t)[(static_cast<std::ptrdiff_t>(rank / bin_ranks) * strip_columns + column) * 2 + (rank / 32 % 2)] ^=
+        1u << (rank % 32);
+}
+
+template <bool entering>
+void count_row(tables& t, const u16* ranks, int columns)
+{
+    for (int c = 0; c < columns; ++c) {
+        count_in_super<entering>(t, c, ranks[c]);
+        const __m128i above = supers_above(ranks[c]);
+        super_below(t, c) = entering ? _mm_sub_epi8(super_below(t, c), above) : _mm_add_epi8(super_below(t, c), above);
+    }
+}
+
+// The window of every column moves down one row.
+void exchange_rows(tables& t, const u16* leaving, const u16* entering, int columns)
+{
+    for (int c = 0; c < columns; ++c) {
+        count_in_super<false>(t, c, leaving[c]);
+        count_in_super<true>(t, c, entering[c]);
+        super_below(t, c) =
+            _mm_sub_epi8(_mm_add_epi8(super_below(t, c), supers_above(leaving[c])), supers_above(entering[c]));
+    }
+}
+
+// The lanes at most `limit` (< 128), counted: lanes hold non-decreasing counts, so this
+// is the index of the last of them plus one.
+inline int lanes_at_most(__m128i counts, int limit)
+{
+    const __m128i over = _mm_subs_epu8(counts, _mm_set1_epi8(static_cast<char>(limit)));
+    return _mm_popcnt_u32(static_cast<u32>(_mm_movemask_epi8(_mm_cmpeq_epi8(over, _mm_setzero_si128()))));
+}
+inline int lanes_at_most(__m256i counts, int limit)
+{
+    const __m256i over = _mm256_subs_epu8(counts, _mm256_set1_epi8(static_cast<char>(limit)));
+    return _mm_popcnt_u32(static_cast<u32>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(over, _mm256_setzero_si256()))));
+}
+
+inline int lane(__m128i counts, int index)
+{
+    return _mm_cvtsi128_si32(_mm_shuffle_epi8(counts, _mm_set1_epi8(static_cast<char>(index)))) & 0xFF;
+}
+inline int lane(__m256i counts, int index)
+{
+    const unsigned i = static_cast<unsigned>(index);
+    const __m256i quad = _mm256_permutevar8x32_epi32(counts, _mm256_set1_epi32(static_cast<int>(i / 4)));
+    return static_cast<int>((static_cast<u32>(_mm256_cvtsi256_si32(quad)) >> (i % 4 * 8)) & 0xFF);
+}
+
+// The OR of `count` (>= 1) words from `words`.
+template <int fixed_count>
+inline __attribute__((always_inline)) __m128i or_of_words(const std::uint64_t* words, int count)
+{
+    const int n = fixed_count > 0 ? fixed_count : count;
+    __m128i pair;
+    if (n >= 4) {
+        // Whole groups of four, and the last four again for the rest: OR takes repeats.
+        __m256i all = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words));
+        int i = 4;
+        for (; i + 4 <= n; i += 4)
+            all = _mm256_or_si256(all, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + i)));
+        if (i < n)
+            all = _mm256_or_si256(all, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + n - 4)));
+        pair = _mm_or_si128(_mm256_castsi256_si128(all), _mm256_extracti128_si256(all, 1));
+    } else {
+        pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(words));
+        for (int i = 1; i < n; ++i)
+            pair = _mm_or_si128(pair, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(words + i)));
+    }
+    return _mm_or_si128(pair, _mm_unpackhi_epi64(pair, pair));
+}
+
+// The index of the m-th (from 1) set bit of the low 64 bits of `word`.
+inline int nth_set_bit(__m128i word, u32 m)
+{
+#if defined(__x86_64__)
+    const std::uint64_t bits = static_cast<std::uint64_t>(_mm_cvtsi128_si64(word));
+    return static_cast<int>(_tzcnt_u64(_pdep_u64(std::uint64_t{1} << (m - 1), bits)));
+#else
+    // One half chosen by a mask, not a branch: which half holds the bit is unpredictable.
+    const u32 low = static_cast<u32>(_mm_cvtsi128_si32(word));
+    const u32 high = static_cast<u32>(_mm_extract_epi32(word, 1));
+    const u32 low_count = static_cast<u32>(_mm_popcnt_u32(low));
+    const u32 in_high = 0u - static_cast<u32>(m > low_count);
+    const u32 half = (low & ~in_high) | (high & in_high);
+    const u32 m_in_half = m - (low_count & in_high);
+    return static_cast<int>(_tzcnt_u32(_pdep_u32(1u << (m_in_half - 1), half)) + (32 & in_high));
+#endif
+}
+
+struct band {
+    int columns;  // input columns of the strip
+    int outputs;  // output columns
+    int rows;     // output rows
+};
+
+// One row of outputs, from the column tables of the window rows that it covers. Not
+// inlined: in the entry, which realigns the stack, the 32-bit loop would lose a register
+// to the frame.
+template <int fixed_mask_width>
+__attribute__((noinline)) void median_row(tables& t, const band& b, int runtime_mask_width, int rank, u16* out)
+{
+    const int mask_width = fixed_mask_width > 0 ? fixed_mask_width : runtime_mask_width;
+    __m128i supers = _mm_setzero_si128();
+    for (int c = 0; c < mask_width; ++c)
+        supers = _mm_add_epi8(supers, super_below(t, c));
+    __m256i bins = _mm256_setzero_si256();
+    int counted_super = -1;
+    for (int x = 0; x < b.outputs; ++x) {
+        if (x > 0)
+            supers = _mm_add_epi8(_mm_sub_epi8(supers, super_below(t, x - 1)), super_below(t, x - 1 + mask_width));
+        const int super = lanes_at_most(supers, rank - 1) - 1;
+        const int in_super = rank - lane(supers, super);
+        if (super == counted_super) {
+            bins = _mm256_add_epi8(_mm256_sub_epi8(bins, _mm256_load_si256(bin_below(t, x - 1, super))),
+                                   _mm256_load_si256(bin_below(t, x - 1 + mask_width, super)));
+        } else {
+            bins = _mm256_load_si256(bin_below(t, x, super));
+            for (int c = 1; c < mask_width; ++c)
+                bins = _mm256_add_epi8(bins, _mm256_load_si256(bin_below(t, x + c, super)));
+            counted_super = super;
+        }
+        const int bin_in_super = lanes_at_most(bins, in_super - 1) - 1;
+        const int in_bin = in_super - lane(bins, bin_in_super);
+        const int bin = super * bins_per_super + bin_in_super;
+        const __m128i word = or_of_words<fixed_mask_width>(bin_words(t, bin) + x, mask_width);
+        out[x] = t.level_of[bin * bin_ranks + nth_set_bit(word, static_cast<u32>(in_bin))];
+    }
+}
+
+// One band: `origin` is its first input sample, `dst` its first output.
+template <int fixed_mask_width>
+void median_band(tables& t, const band& b, const u16* origin, int src_step, u16* dst, int dst_step, int mask_width,
+                 int mask_height)
+{
+    const int input_rows = b.rows + mask_height - 1;
+    rank_band(t, origin, src_step, b.columns, input_rows);
+    const int rank = (mask_width * mask_height + 1) / 2;
+    auto ranks = [&](int y) { return t.rank_of + y * b.columns; };
+    for (int y = 0; y < mask_height; ++y)
+        count_row<true>(t, ranks(y), b.columns);
+    for (int y = 0; y < b.rows; ++y) {
+        if (y > 0)
+            exchange_rows(t, ranks(y - 1), ranks(y - 1 + mask_height), b.columns);
+        median_row<fixed_mask_width>(t, b, mask_width, rank,
+                                     reinterpret_cast<u16*>(reinterpret_cast<unsigned char*>(dst) +
+                                                            std::ptrdiff_t{dst_step} * y));
+    }
+    // Leaves the tables empty for the next band.
+    for (int y = b.rows - 1; y < input_rows; ++y)
+        count_row<false>(t, ranks(y), b.columns);
+}
+
+template <int fixed_mask_width>
+void median_strips(tables& t, const u16* origin, int src_step, u16* dst, int dst_step, int width, int height,
+                   int mask_width, int mask_height)
+{
+    const int strips = pieces(width, strip_columns - (mask_width - 1));
+    for (int s = 0; s < strips; ++s) {
+        const int x0 = static_cast<int>(static_cast<long long>(width) * s / strips);
+        const int outputs = static_cast<int>(static_cast<long long>(width) * (s + 1) / strips) - x0;
+        const int columns = outputs + mask_width - 1;
+        const int bands = pieces(height, most_ranks / columns - (mask_height - 1));
+        for (int k = 0; k < bands; ++k) {
+            const int y0 = static_cast<int>(static_cast<long long>(height) * k / bands);
+            const int rows = static_cast<int>(static_cast<long long>(height) * (k + 1) / bands) - y0;
+            median_band<fixed_mask_width>(
+                t, band{columns, outputs, rows}, row_of(origin, src_step, y0) + x0, src_step,
+                reinterpret_cast<u16*>(reinterpret_cast<unsigned char*>(dst) + std::ptrdiff_t{dst_step} * y0) + x0,
+                dst_step, mask_width, mask_height);
+        }
+    }
+}
+
+}  // namespace
+
+namespace avx2 {
+
+KIT_REALIGNS_STACK void median_u16(const std::uint16_t* src, int src_step, std::uint16_t* dst, int dst_step,
+                                   int width, int height, int mask_width, int mask_height, int anchor_x,
+                                   int anchor_y)
+{
+    if (!serves(mask_width, mask_height)) {
+        sse2::median_u16(src, src_step, dst, dst_step, width, height, mask_width, mask_height, anchor_x, anchor_y);
+        return;
+    }
+    if (width <= 0 || height <= 0)
+        return;
+    const working_memory memory(rank_tables::bytes(width, height, mask_width, mask_height));
+    if (!memory.get())
+        return;
+    tables& t = *static_cast<tables*>(memory.get());
+    // The counts and the rank bits start empty; every band leaves them so for the next.
+    std::memset(&t, 0, offsetof(tables, rank_of));
+    std::memset(words(t), 0, words_bytes(largest_band(width, height, mask_width, mask_height)));
+    const u16* origin = row_of(src, src_step, -anchor_y) - anchor_x;
+    if (mask_width == 15)
+        median_strips<15>(t, origin, src_step, dst, dst_step, width, height, mask_width, mask_height);
+    else
+        median_strips<0>(t, origin, src_step, dst, dst_step, width, height, mask_width, mask_height);
+}
+
+}  // namespace avx2
+}  // namespace kit
