@@ -236,7 +236,8 @@ inline int nth_set_bit(__m128i word, u32 m)
 #else
     // One half chosen by a mask, not a branch: which half holds the bit is unpredictable.
     const u32 low = static_cast<u32>(_mm_cvtsi128_si32(word));
-    const u32 high = static_cast<u32>(_mm_extract_epi32(word, 1));
+    // Shifted in the register: an extract to memory and back costs a store-forwarding round trip.
+    const u32 high = static_cast<u32>(_mm_cvtsi128_si32(_mm_srli_epi64(word, 32)));
     const u32 low_count = static_cast<u32>(_mm_popcnt_u32(low));
     const u32 in_high = 0u - static_cast<u32>(m > low_count);
     const u32 half = (low & ~in_high) | (high & in_high);
@@ -263,7 +264,8 @@ __attribute__((noinline)) void median_row(tables& t, const band& b, int runtime_
         supers = _mm_add_epi8(supers, super_below(t, c));
     __m256i bins = _mm256_setzero_si256();
     int counted_super = -1;
-    for (int x = 0; x < b.outputs; ++x) {
+    const int outputs = b.outputs;
+    for (int x = 0; x < outputs; ++x) {
         if (x > 0)
             supers = _mm_add_epi8(_mm_sub_epi8(supers, super_below(t, x - 1)), super_below(t, x - 1 + mask_width));
         const int super = lanes_at_most(supers, rank - 1) - 1;
