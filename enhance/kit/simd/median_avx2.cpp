@@ -56,58 +56,53 @@ const u16* row_of(const u16* origin, int step, int y)
     return reinterpret_cast<const u16*>(reinterpret_cast<const unsigned char*>(origin) + std::ptrdiff_t{step} * y);
 }
 
-// Each count becomes the sum of those before it.
-void starts_from_counts(u32 (&counts)[256])
+// Each of the first `levels` counts becomes the sum of those before it, 16 at a time (the
+// sums stay below 2^16, as the band's samples do): the sums within each 16 lanes, plus the
+// total before them.
+void firsts_from_counts(u16* counts, u32 levels)
 {
-    u32 sum = 0;
-    for (u32& c : counts) {
-        const u32 count = c;
-        c = sum;
-        sum += count;
+    const __m256i last_of_half = _mm256_set1_epi16(0x0F0E);
+    __m256i before = _mm256_setzero_si256();
+    for (u32 v = 0; v < levels; v += 16) {
+        __m256i* at = reinterpret_cast<__m256i*>(counts + v);
+        const __m256i own = _mm256_load_si256(at);
+        __m256i sums = _mm256_add_epi16(own, _mm256_slli_si256(own, 2));
+        sums = _mm256_add_epi16(sums, _mm256_slli_si256(sums, 4));
+        sums = _mm256_add_epi16(sums, _mm256_slli_si256(sums, 8));
+        const __m256i low_total = _mm256_shuffle_epi8(_mm256_permute2x128_si256(sums, sums, 0x08), last_of_half);
+        sums = _mm256_add_epi16(_mm256_add_epi16(sums, low_total), before);
+        _mm256_store_si256(at, _mm256_sub_epi16(sums, own));
+        before = _mm256_shuffle_epi8(_mm256_permute4x64_epi64(sums, 0xFF), last_of_half);
     }
 }
 
-// Ranks the band's samples, `columns` x `rows` from `origin`, by a stable counting sort on
-// the low and then the high byte of their levels.
+// Ranks the band's samples, `columns` x `rows` from `origin`, by one counting sort on
+// their whole levels: the levels' counts become their first ranks, and each sample takes
+// the next rank of its level. The counts start and end zero, and only the levels up to
+// the band's largest are summed.
 void rank_band(tables& t, const u16* origin, int step, int columns, int rows)
 {
-    std::memset(t.low_start, 0, sizeof(t.low_start));
-    std::memset(t.high_start, 0, sizeof(t.high_start));
+    u32 largest = 0;
     for (int y = 0; y < rows; ++y) {
         const u16* in = row_of(origin, step, y);
-        for (int x = 0; x < columns; ++x)
-            ++t.low_start[in[x] & 255];
+        for (int x = 0; x < columns; ++x) {
+            ++t.next_rank[in[x]];
+            largest = in[x] > largest ? in[x] : largest;
+        }
     }
-    starts_from_counts(t.low_start);
-    // The high bytes are counted on the way.
+    // Whole runs of 16, which every count array's end takes.
+    const u32 levels = (largest + 16) / 16 * 16;
+    firsts_from_counts(t.next_rank, levels);
     u32 position = 0;
     for (int y = 0; y < rows; ++y) {
         const u16* in = row_of(origin, step, y);
         for (int x = 0; x < columns; ++x, ++position) {
-            t.ordered[t.low_start[in[x] & 255]++] = position | u32{in[x]} << 16;
-            ++t.high_start[in[x] >> 8];
+            const u32 rank = t.next_rank[in[x]]++;
+            t.rank_of[position] = static_cast<u16>(rank);
+            t.level_of[rank] = in[x];
         }
     }
-    starts_from_counts(t.high_start);
-    // Two halves of the order, each with its own starts, so that two chains of counter
-    // updates interleave: one alone stalls on its own stores.
-    const u32 half = position / 2;
-    for (int v = 0; v < 256; ++v)
-        t.second_high_start[v] = t.high_start[v];
-    for (u32 i = 0; i < half; ++i)
-        ++t.second_high_start[t.ordered[i] >> 24];
-    auto place = [&t](u32 entry, u32* starts) {
-        const u32 level = entry >> 16;
-        const u32 rank = starts[level >> 8]++;
-        t.level_of[rank] = static_cast<u16>(level);
-        t.rank_of[entry & 0xFFFF] = static_cast<u16>(rank);
-    };
-    for (u32 i = 0; i < half; ++i) {
-        place(t.ordered[i], t.high_start);
-        place(t.ordered[half + i], t.second_high_start);
-    }
-    if (position % 2 == 1)
-        place(t.ordered[position - 1], t.second_high_start);
+    std::memset(t.next_rank, 0, levels * sizeof(t.next_rank[0]));
 }
 
 __m128i& super_below(tables& t, int column)
@@ -241,7 +236,8 @@ inline int nth_set_bit(__m128i word, u32 m)
 #else
     // One half chosen by a mask, not a branch: which half holds the bit is unpredictable.
     const u32 low = static_cast<u32>(_mm_cvtsi128_si32(word));
-    const u32 high = static_cast<u32>(_mm_extract_epi32(word, 1));
+    // Shifted in the register: an extract to memory and back costs a store-forwarding round trip.
+    const u32 high = static_cast<u32>(_mm_cvtsi128_si32(_mm_srli_epi64(word, 32)));
     const u32 low_count = static_cast<u32>(_mm_popcnt_u32(low));
     const u32 in_high = 0u - static_cast<u32>(m > low_count);
     const u32 half = (low & ~in_high) | (high & in_high);
@@ -268,7 +264,8 @@ __attribute__((noinline)) void median_row(tables& t, const band& b, int runtime_
         supers = _mm_add_epi8(supers, super_below(t, c));
     __m256i bins = _mm256_setzero_si256();
     int counted_super = -1;
-    for (int x = 0; x < b.outputs; ++x) {
+    const int outputs = b.outputs;
+    for (int x = 0; x < outputs; ++x) {
         if (x > 0)
             supers = _mm_add_epi8(_mm_sub_epi8(supers, super_below(t, x - 1)), super_below(t, x - 1 + mask_width));
         const int super = lanes_at_most(supers, rank - 1) - 1;
@@ -354,6 +351,7 @@ KIT_REALIGNS_STACK void median_u16(const std::uint16_t* src, int src_step, std::
     tables& t = *static_cast<tables*>(memory.get());
     // The counts and the rank bits start empty; every band leaves them so for the next.
     std::memset(&t, 0, offsetof(tables, rank_of));
+    std::memset(t.next_rank, 0, sizeof(t.next_rank));
     std::memset(words(t), 0, words_bytes(largest_band(width, height, mask_width, mask_height)));
     const u16* origin = row_of(src, src_step, -anchor_y) - anchor_x;
     if (mask_width == 15)

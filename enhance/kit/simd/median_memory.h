@@ -57,10 +57,7 @@ struct tables {
     std::uint8_t super_below[strip_columns][super_bins];
     std::uint16_t rank_of[most_ranks];   // by position in the band, row after row
     std::uint16_t level_of[most_ranks];  // by rank
-    std::uint32_t ordered[most_ranks];   // the sort's first pass: position | level << 16
-    std::uint32_t low_start[256];
-    std::uint32_t high_start[256];
-    std::uint32_t second_high_start[256];
+    alignas(32) std::uint16_t next_rank[65536];  // by level, while the band is ranked
 };
 
 constexpr bool serves(int mask_width, int mask_height)
