@@ -197,12 +197,15 @@ void count_row(tables& t, const u16* ranks, int columns)
 // The window of every column moves down one row.
 void exchange_rows(tables& t, const u16* leaving, const u16* entering, int columns)
 {
-    u32* const column_words = words(t);
-    for (int c = 0; c < columns; ++c) {
-        __m128i supers = super_below(t, c);
-        count_in_column<false>(t.columns[c], column_words + c, leaving[c], supers);
-        count_in_column<true>(t.columns[c], column_words + c, entering[c], supers);
-        super_below(t, c) = supers;
+    // Pointers that step along the columns: an index would be scaled three ways.
+    u32* column_words = words(t);
+    const std::ptrdiff_t entering_offset = entering - leaving;
+    for (column_counts *counts = t.columns, *const end = t.columns + columns; counts != end;
+         ++counts, ++column_words, ++leaving) {
+        __m128i supers = *reinterpret_cast<const __m128i*>(counts->super_below);
+        count_in_column<false>(*counts, column_words, leaving[0], supers);
+        count_in_column<true>(*counts, column_words, leaving[entering_offset], supers);
+        *reinterpret_cast<__m128i*>(counts->super_below) = supers;
     }
 }
 
