@@ -110,17 +110,6 @@ __m128i& super_below(tables& t, int column)
     return *reinterpret_cast<__m128i*>(t.columns[column].super_below);
 }
 
-__m256i* bin_below(tables& t, int column, int super)
-{
-    return reinterpret_cast<__m256i*>(t.columns[column].bin_below[super]);
-}
-
-// Column 0's word of the 32 ranks `half` (rank / 32); the other columns' follow it.
-const u32* half_words(tables& t, int half)
-{
-    return words(t) + std::ptrdiff_t{half} * strip_columns;
-}
-
 // Row b holds -1 in the byte lanes above b and 0 in the others: one load in place of a
 // broadcast and a compare. Its first 16 lanes serve the 16 super bins.
 struct lanes_above_table {
@@ -307,27 +296,30 @@ __attribute__((noinline)) void median_row(tables& t, const band& b, int runtime_
         supers = _mm_add_epi8(supers, super_below(t, c));
     __m256i bins = _mm256_setzero_si256();
     int counted_super = -1;
-    const int outputs = b.outputs;
-    for (int x = 0; x < outputs; ++x) {
-        if (x > 0)
-            supers = _mm_add_epi8(_mm_sub_epi8(supers, super_below(t, x - 1)), super_below(t, x - 1 + mask_width));
+    // Pointers that step along the outputs, as in the row moves.
+    const u32* column_words = words(t);
+    for (const column_counts *at = t.columns, *const end = t.columns + b.outputs; at != end;
+         ++at, ++column_words, ++out) {
+        if (at != t.columns)
+            supers = _mm_add_epi8(_mm_sub_epi8(supers, *reinterpret_cast<const __m128i*>(at[-1].super_below)),
+                                  *reinterpret_cast<const __m128i*>(at[mask_width - 1].super_below));
         const int super = lanes_at_most(supers, rank - 1) - 1;
         const int in_super = rank - lane(supers, super);
+        auto column_bins = [&](int c) { return *reinterpret_cast<const __m256i*>(at[c].bin_below[super]); };
         if (super == counted_super) {
-            bins = _mm256_add_epi8(_mm256_sub_epi8(bins, _mm256_load_si256(bin_below(t, x - 1, super))),
-                                   _mm256_load_si256(bin_below(t, x - 1 + mask_width, super)));
+            bins = _mm256_add_epi8(_mm256_sub_epi8(bins, column_bins(-1)), column_bins(mask_width - 1));
         } else {
-            bins = _mm256_load_si256(bin_below(t, x, super));
+            bins = column_bins(0);
             for (int c = 1; c < mask_width; ++c)
-                bins = _mm256_add_epi8(bins, _mm256_load_si256(bin_below(t, x + c, super)));
+                bins = _mm256_add_epi8(bins, column_bins(c));
             counted_super = super;
         }
         const int bin_in_super = lanes_at_most(bins, in_super - 1) - 1;
         const int in_bin = in_super - lane(bins, bin_in_super);
         const int bin = super * bins_per_super + bin_in_super;
-        const u32* low = half_words(t, bin * 2) + x;
+        const u32* low = column_words + std::ptrdiff_t{bin} * 2 * strip_columns;
         const __m128i word = or_of_words<fixed_mask_width>(low, low + strip_columns, mask_width);
-        out[x] = t.level_of[bin * bin_ranks + nth_set_bit(word, static_cast<u32>(in_bin))];
+        *out = t.level_of[bin * bin_ranks + nth_set_bit(word, static_cast<u32>(in_bin))];
     }
 }
 
