@@ -9,8 +9,8 @@
 // follow the window down one row at a time:
 // - byte counts of the column's samples below each of 16 super bins of 2048 ranks;
 // - within each super bin, byte counts below each of its 32 bins of 64 ranks;
-// - one 64-bit word of rank bits per bin, the columns of one bin side by side, so that a
-//   window's words are contiguous.
+// - one 32-bit word of rank bits per 32 ranks, the columns of one word side by side, so
+//   that a window's words of a 64-rank bin are two contiguous runs.
 // Along an output row the window's super-bin counts are a running sum of column vectors,
 // which find the super bin of the median rank; the bin within it comes the same way (its
 // window counts rebuilt when the super bin changes); the OR of the window's words of that
@@ -107,17 +107,7 @@ void rank_band(tables& t, const u16* origin, int step, int columns, int rows)
 
 __m128i& super_below(tables& t, int column)
 {
-    return *reinterpret_cast<__m128i*>(t.super_below[column]);
-}
-
-__m256i* bin_below(tables& t, int column, int super)
-{
-    return reinterpret_cast<__m256i*>(t.bin_below[column][super]);
-}
-
-const std::uint64_t* bin_words(tables& t, int bin)
-{
-    return reinterpret_cast<const std::uint64_t*>(words(t) + std::ptrdiff_t{bin} * strip_columns * 2);
+    return *reinterpret_cast<__m128i*>(t.columns[column].super_below);
 }
 
 // Row b holds -1 in the byte lanes above b and 0 in the others: one load in place of a
@@ -137,46 +127,74 @@ constexpr lanes_above_table lanes_above = make_lanes_above();
 
 static_assert(super_bins <= bins_per_super, "the table's rows serve the super bins too");
 
-inline __m128i supers_above(u32 rank)
+static_assert(bins_per_super == 32 && super_ranks == 2048 && most_ranks <= 32768,
+              "the byte offsets below are shifts and masks of 15-bit ranks");
+
+// Byte offsets, each from one shift and one mask: the row of a rank's super bin in a
+// column's bin counts, which is also the row of the super bins above it in `lanes_above`;
+// and the row of the bins above the rank's bin in its super bin.
+inline u32 super_row(u32 rank)
 {
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(lanes_above.rows[rank / super_ranks]));
+    return (rank >> 6) & 0x3E0;
+}
+inline u32 bin_row(u32 rank)
+{
+    return (rank >> 1) & 0x3E0;
 }
 
-// The sample of `rank` enters (or leaves) the window rows of `column`: its bin counts and
-// its rank bit, the super-bin counts left to the caller.
-template <bool entering>
-inline __attribute__((always_inline)) void count_in_super(tables& t, int column, u32 rank)
+template <typename vector>
+inline vector lanes_above_row(u32 offset)
 {
-    const __m256i bins_above =
-        _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes_above.rows[rank / bin_ranks % bins_per_super]));
-    __m256i* bins = bin_below(t, column, static_cast<int>(rank / super_ranks));
-    if constexpr (entering)
+    return *reinterpret_cast<const vector*>(reinterpret_cast<const unsigned char*>(lanes_above.rows) + offset);
+}
+
+// The sample of `rank` enters (or leaves) the window rows of a column: its counts, with
+// the column's super-bin counts in `supers`, and its rank bit among `column_words`.
+template <bool entering>
+inline __attribute__((always_inline)) void count_in_column(column_counts& counts, u32* column_words, u32 rank,
+                                                           __m128i& supers)
+{
+    const u32 super = super_row(rank);
+    const __m256i bins_above = lanes_above_row<__m256i>(bin_row(rank));
+    const __m128i supers_above = lanes_above_row<__m128i>(super);
+    __m256i* bins = reinterpret_cast<__m256i*>(reinterpret_cast<unsigned char*>(counts.bin_below) + super);
+    if constexpr (entering) {
         _mm256_store_si256(bins, _mm256_sub_epi8(_mm256_load_si256(bins), bins_above));
-    else
+        supers = _mm_sub_epi8(supers, supers_above);
+    } else {
         _mm256_store_si256(bins, _mm256_add_epi8(_mm256_load_si256(bins), bins_above));
-    // Only the 32-bit half that holds the bit changes.
-    words(t)[(static_cast<std::ptrdiff_t>(rank / bin_ranks) * strip_columns + column) * 2 + (rank / 32 % 2)] ^=
+        supers = _mm_add_epi8(supers, supers_above);
+    }
+    // rank / 32 * strip_columns words, as one mask and one multiply by a small constant.
+    constexpr u32 bytes_per_rank = strip_columns * sizeof(u32) / 32;
+    static_assert(bytes_per_rank * 32 == strip_columns * sizeof(u32), "whole bytes per rank");
+    *reinterpret_cast<u32*>(reinterpret_cast<unsigned char*>(column_words) + (rank & ~31u) * bytes_per_rank) ^=
         1u << (rank % 32);
 }
 
 template <bool entering>
 void count_row(tables& t, const u16* ranks, int columns)
 {
+    u32* const column_words = words(t);
     for (int c = 0; c < columns; ++c) {
-        count_in_super<entering>(t, c, ranks[c]);
-        const __m128i above = supers_above(ranks[c]);
-        super_below(t, c) = entering ? _mm_sub_epi8(super_below(t, c), above) : _mm_add_epi8(super_below(t, c), above);
+        __m128i supers = super_below(t, c);
+        count_in_column<entering>(t.columns[c], column_words + c, ranks[c], supers);
+        super_below(t, c) = supers;
     }
 }
 
 // The window of every column moves down one row.
 void exchange_rows(tables& t, const u16* leaving, const u16* entering, int columns)
 {
-    for (int c = 0; c < columns; ++c) {
-        count_in_super<false>(t, c, leaving[c]);
-        count_in_super<true>(t, c, entering[c]);
-        super_below(t, c) =
-            _mm_sub_epi8(_mm_add_epi8(super_below(t, c), supers_above(leaving[c])), supers_above(entering[c]));
+    // Pointers that step along the columns: an index would be scaled three ways.
+    u32* column_words = words(t);
+    const std::ptrdiff_t entering_offset = entering - leaving;
+    for (column_counts *counts = t.columns, *const end = t.columns + columns; counts != end;
+         ++counts, ++column_words, ++leaving) {
+        __m128i supers = *reinterpret_cast<const __m128i*>(counts->super_below);
+        count_in_column<false>(*counts, column_words, leaving[0], supers);
+        count_in_column<true>(*counts, column_words, leaving[entering_offset], supers);
+        *reinterpret_cast<__m128i*>(counts->super_below) = supers;
     }
 }
 
@@ -204,27 +222,41 @@ inline int lane(__m256i counts, int index)
     return static_cast<int>((static_cast<u32>(_mm256_cvtsi256_si32(quad)) >> (i % 4 * 8)) & 0xFF);
 }
 
-// The OR of `count` (>= 1) words from `words`.
+// Eight lanes whose OR is that of `n` (>= 8) words from `words`: whole groups of eight,
+// and the last eight again for the rest (OR takes repeats).
+inline __attribute__((always_inline)) __m256i or_lanes(const u32* words, int n)
+{
+    __m256i all = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words));
+    int i = 8;
+    for (; i + 8 <= n; i += 8)
+        all = _mm256_or_si256(all, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + i)));
+    if (i < n)
+        all = _mm256_or_si256(all, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + n - 8)));
+    return all;
+}
+
+// The 64-bit word of a bin's rank bits over `count` (>= 1) columns: the OR of the words
+// from `low` and from `high` (its upper 32 ranks), in the low 64 bits.
 template <int fixed_count>
-inline __attribute__((always_inline)) __m128i or_of_words(const std::uint64_t* words, int count)
+inline __attribute__((always_inline)) __m128i or_of_words(const u32* low, const u32* high, int count)
 {
     const int n = fixed_count > 0 ? fixed_count : count;
-    __m128i pair;
-    if (n >= 4) {
-        // Whole groups of four, and the last four again for the rest: OR takes repeats.
-        __m256i all = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words));
-        int i = 4;
-        for (; i + 4 <= n; i += 4)
-            all = _mm256_or_si256(all, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + i)));
-        if (i < n)
-            all = _mm256_or_si256(all, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + n - 4)));
-        pair = _mm_or_si128(_mm256_castsi256_si128(all), _mm256_extracti128_si256(all, 1));
-    } else {
-        pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(words));
-        for (int i = 1; i < n; ++i)
-            pair = _mm_or_si128(pair, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(words + i)));
+    if (n >= 8) {
+        const __m256i lows = or_lanes(low, n);
+        const __m256i highs = or_lanes(high, n);
+        // (low, high) pairs in 64-bit lanes, then the OR of the lanes.
+        const __m256i pairs = _mm256_or_si256(_mm256_unpacklo_epi32(lows, highs), _mm256_unpackhi_epi32(lows, highs));
+        const __m128i pair = _mm_or_si128(_mm256_castsi256_si128(pairs), _mm256_extracti128_si256(pairs, 1));
+        return _mm_or_si128(pair, _mm_unpackhi_epi64(pair, pair));
     }
-    return _mm_or_si128(pair, _mm_unpackhi_epi64(pair, pair));
+    u32 low_bits = 0;
+    u32 high_bits = 0;
+    for (int i = 0; i < n; ++i) {
+        low_bits |= low[i];
+        high_bits |= high[i];
+    }
+    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(low_bits)),
+                              _mm_cvtsi32_si128(static_cast<int>(high_bits)));
 }
 
 // The index of the m-th (from 1) set bit of the low 64 bits of `word`.
@@ -264,26 +296,30 @@ __attribute__((noinline)) void median_row(tables& t, const band& b, int runtime_
         supers = _mm_add_epi8(supers, super_below(t, c));
     __m256i bins = _mm256_setzero_si256();
     int counted_super = -1;
-    const int outputs = b.outputs;
-    for (int x = 0; x < outputs; ++x) {
-        if (x > 0)
-            supers = _mm_add_epi8(_mm_sub_epi8(supers, super_below(t, x - 1)), super_below(t, x - 1 + mask_width));
+    // Pointers that step along the outputs, as in the row moves.
+    const u32* column_words = words(t);
+    for (const column_counts *at = t.columns, *const end = t.columns + b.outputs; at != end;
+         ++at, ++column_words, ++out) {
+        if (at != t.columns)
+            supers = _mm_add_epi8(_mm_sub_epi8(supers, *reinterpret_cast<const __m128i*>(at[-1].super_below)),
+                                  *reinterpret_cast<const __m128i*>(at[mask_width - 1].super_below));
         const int super = lanes_at_most(supers, rank - 1) - 1;
         const int in_super = rank - lane(supers, super);
+        auto column_bins = [&](int c) { return *reinterpret_cast<const __m256i*>(at[c].bin_below[super]); };
         if (super == counted_super) {
-            bins = _mm256_add_epi8(_mm256_sub_epi8(bins, _mm256_load_si256(bin_below(t, x - 1, super))),
-                                   _mm256_load_si256(bin_below(t, x - 1 + mask_width, super)));
+            bins = _mm256_add_epi8(_mm256_sub_epi8(bins, column_bins(-1)), column_bins(mask_width - 1));
         } else {
-            bins = _mm256_load_si256(bin_below(t, x, super));
+            bins = column_bins(0);
             for (int c = 1; c < mask_width; ++c)
-                bins = _mm256_add_epi8(bins, _mm256_load_si256(bin_below(t, x + c, super)));
+                bins = _mm256_add_epi8(bins, column_bins(c));
             counted_super = super;
         }
         const int bin_in_super = lanes_at_most(bins, in_super - 1) - 1;
         const int in_bin = in_super - lane(bins, bin_in_super);
         const int bin = super * bins_per_super + bin_in_super;
-        const __m128i word = or_of_words<fixed_mask_width>(bin_words(t, bin) + x, mask_width);
-        out[x] = t.level_of[bin * bin_ranks + nth_set_bit(word, static_cast<u32>(in_bin))];
+        const u32* low = column_words + std::ptrdiff_t{bin} * 2 * strip_columns;
+        const __m128i word = or_of_words<fixed_mask_width>(low, low + strip_columns, mask_width);
+        *out = t.level_of[bin * bin_ranks + nth_set_bit(word, static_cast<u32>(in_bin))];
     }
 }
 

@@ -50,11 +50,16 @@ constexpr int widest_mask = 48;
 
 static_assert(super_ranks * super_bins == most_ranks, "the super bins cover every rank");
 
+// One column's counts side by side, so that one pointer per column reaches both.
+struct column_counts {
+    alignas(32) std::uint8_t bin_below[super_bins][bins_per_super];
+    std::uint8_t super_below[super_bins];
+};
+
 // One band's tables at fixed offsets from one base, the rank bits after them and only as
 // many bins as the band's ranks fill.
 struct tables {
-    alignas(block_alignment) std::uint8_t bin_below[strip_columns][super_bins][bins_per_super];
-    std::uint8_t super_below[strip_columns][super_bins];
+    alignas(block_alignment) column_counts columns[strip_columns];
     std::uint16_t rank_of[most_ranks];   // by position in the band, row after row
     std::uint16_t level_of[most_ranks];  // by rank
     alignas(32) std::uint16_t next_rank[65536];  // by level, while the band is ranked
@@ -74,7 +79,8 @@ constexpr int largest_band(int width, int height, int mask_width, int mask_heigh
     return static_cast<int>(band < most_ranks ? band : most_ranks);
 }
 
-// Two 32-bit halves per 64-bit word of rank bits.
+// One 32-bit word per 32 ranks and column, the columns of one word side by side; whole
+// 64-rank bins of them.
 constexpr std::size_t words_bytes(int ranks)
 {
     return static_cast<std::size_t>((ranks + bin_ranks - 1) / bin_ranks) * strip_columns * 8;
