@@ -10,6 +10,17 @@
 namespace kit {
 namespace {
 
+// Calls block(i) at i = 0, width, 2 width, ... and last at count - width, so that whole vectors
+// cover every position below count (at least width): where the last block overlaps the one
+// before, the same positions are computed again by the same operations.
+template <class L, class Block>
+void dwt_cover(int count, Block block)
+{
+    for (int i = 0; i + L::width < count; i += L::width)
+        block(i);
+    block(count - L::width);
+}
+
 template <class L>
 struct dwt_vector_rows {
     using f32 = typename L::f32;
@@ -25,11 +36,17 @@ struct dwt_vector_rows {
         return L::add(L::add(sum, L::mul(f.t[2], at)), L::mul(f.t[3], before));
     }
 
-    // Outputs i to i + width - 1 read v[2i + 3 - j] at tap j.
-    static f32 analyse_pairs(const taps& f, const float* v)
-    {
-        return analyse(f, L::odds(v + 2), L::evens(v + 2), L::odds(v), L::evens(v));
-    }
+    // What band outputs i to i + width - 1 read of one filter's vertical results, tap 0 first.
+    struct reads {
+        reads(dwt_phases<const float> v, int i)
+            : odd_next(L::load(v.odd + i + 1)), even_next(L::load(v.even + i + 1)), odd(L::load(v.odd + i)),
+              even(L::load(v.even + i))
+        {
+        }
+        f32 odd_next, even_next, odd, even;
+    };
+
+    static f32 analyse(const taps& f, const reads& v) { return analyse(f, v.odd_next, v.even_next, v.odd, v.even); }
 
     static f32 synthesise(const taps& lo, const taps& hi, int t, f32 l_next, f32 l, f32 h_next, f32 h)
     {
@@ -37,32 +54,43 @@ struct dwt_vector_rows {
                       L::add(L::mul(hi.t[t], h_next), L::mul(hi.t[t + 2], h)));
     }
 
-    static void forward_vertical(const float* const r[4], int count, const dwt_state& s, float* vl, float* vh)
+    // Two vectors of source pairs at a time, each filter's results split into the even and
+    // the odd columns.
+    static void forward_vertical(const float* const r[4], int pairs, const dwt_state& s, dwt_phases<float> vl,
+                                 dwt_phases<float> vh)
     {
+        if (pairs < L::width)
+            return dwt_scalar_rows::forward_vertical(r, pairs, s, vl, vh);
         const taps lo(s.low), hi(s.high);
-        int t = 0;
-        for (; t + L::width <= count; t += L::width) {
-            const f32 a = L::load(r[0] + t), b = L::load(r[1] + t);
-            const f32 c = L::load(r[2] + t), d = L::load(r[3] + t);
-            L::store(vl + t, analyse(lo, a, b, c, d));
-            L::store(vh + t, analyse(hi, a, b, c, d));
-        }
-        const float* const rest[4] = {r[0] + t, r[1] + t, r[2] + t, r[3] + t};
-        dwt_scalar_rows::forward_vertical(rest, count - t, s, vl + t, vh + t);
+        dwt_cover<L>(pairs, [&](int m) {
+            f32 first[4], second[4];
+            for (int j = 0; j < 4; ++j)
+                L::load_pairs(r[j] + 2 * m, first[j], second[j]);
+            const f32 l0 = analyse(lo, first[0], first[1], first[2], first[3]);
+            const f32 l1 = analyse(lo, second[0], second[1], second[2], second[3]);
+            L::store(vl.even + m, L::evens(l0, l1));
+            L::store(vl.odd + m, L::odds(l0, l1));
+            const f32 h0 = analyse(hi, first[0], first[1], first[2], first[3]);
+            const f32 h1 = analyse(hi, second[0], second[1], second[2], second[3]);
+            L::store(vh.even + m, L::evens(h0, h1));
+            L::store(vh.odd + m, L::odds(h0, h1));
+        });
     }
 
-    static void forward_horizontal(const float* vl, const float* vh, int count, const dwt_state& s, float* ll,
-                                   float* hl, float* lh, float* hh)
+    static void forward_horizontal(dwt_phases<const float> vl, dwt_phases<const float> vh, int count,
+                                   const dwt_state& s, float* ll, float* hl, float* lh, float* hh)
     {
+        if (count < L::width)
+            return dwt_scalar_rows::forward_horizontal(vl, vh, count, s, ll, hl, lh, hh);
         const taps lo(s.low), hi(s.high);
-        int i = 0;
-        for (; i + L::width <= count; i += L::width) {
-            L::store(ll + i, analyse_pairs(lo, vl + 2 * i));
-            L::store(lh + i, analyse_pairs(hi, vl + 2 * i));
-            L::store(hl + i, analyse_pairs(lo, vh + 2 * i));
-            L::store(hh + i, analyse_pairs(hi, vh + 2 * i));
-        }
-        dwt_scalar_rows::forward_horizontal(vl + 2 * i, vh + 2 * i, count - i, s, ll + i, hl + i, lh + i, hh + i);
+        dwt_cover<L>(count, [&](int i) {
+            const reads l(vl, i);
+            L::store(ll + i, analyse(lo, l));
+            L::store(lh + i, analyse(hi, l));
+            const reads h(vh, i);
+            L::store(hl + i, analyse(lo, h));
+            L::store(hh + i, analyse(hi, h));
+        });
     }
 
     static void inverse_vertical(const float* l_next, const float* l, const float* h_next, const float* h, int count,
