@@ -63,17 +63,18 @@ struct dwt_vector_rows {
             return dwt_scalar_rows::forward_vertical(r, pairs, s, vl, vh);
         const taps lo(s.low), hi(s.high);
         dwt_cover<L>(pairs, [&](int m) {
-            f32 first[4], second[4];
-            for (int j = 0; j < 4; ++j)
-                L::load_pairs(r[j] + 2 * m, first[j], second[j]);
-            const f32 l0 = analyse(lo, first[0], first[1], first[2], first[3]);
-            const f32 l1 = analyse(lo, second[0], second[1], second[2], second[3]);
-            L::store(vl.even + m, L::evens(l0, l1));
-            L::store(vl.odd + m, L::odds(l0, l1));
-            const f32 h0 = analyse(hi, first[0], first[1], first[2], first[3]);
-            const f32 h1 = analyse(hi, second[0], second[1], second[2], second[3]);
-            L::store(vh.even + m, L::evens(h0, h1));
-            L::store(vh.odd + m, L::odds(h0, h1));
+            f32 l[2], h[2];
+            for (int half = 0; half < 2; ++half) {
+                f32 v[4];
+                for (int j = 0; j < 4; ++j)
+                    v[j] = L::load_pair_half(r[j] + 2 * m, half);
+                l[half] = analyse(lo, v[0], v[1], v[2], v[3]);
+                h[half] = analyse(hi, v[0], v[1], v[2], v[3]);
+            }
+            L::store(vl.even + m, L::evens(l[0], l[1]));
+            L::store(vl.odd + m, L::odds(l[0], l[1]));
+            L::store(vh.even + m, L::evens(h[0], h[1]));
+            L::store(vh.odd + m, L::odds(h[0], h[1]));
         });
     }
 
@@ -96,28 +97,28 @@ struct dwt_vector_rows {
     static void inverse_vertical(const float* l_next, const float* l, const float* h_next, const float* h, int count,
                                  const dwt_state& s, float* even, float* odd)
     {
+        if (count < L::width)
+            return dwt_scalar_rows::inverse_vertical(l_next, l, h_next, h, count, s, even, odd);
         const taps lo(s.low), hi(s.high);
-        int t = 0;
-        for (; t + L::width <= count; t += L::width) {
+        dwt_cover<L>(count, [&](int t) {
             const f32 a = L::load(l_next + t), b = L::load(l + t);
             const f32 c = L::load(h_next + t), d = L::load(h + t);
             L::store(even + t, synthesise(lo, hi, 0, a, b, c, d));
             L::store(odd + t, synthesise(lo, hi, 1, a, b, c, d));
-        }
-        dwt_scalar_rows::inverse_vertical(l_next + t, l + t, h_next + t, h + t, count - t, s, even + t, odd + t);
+        });
     }
 
     static void inverse_horizontal(const float* tl, const float* th, int count, const dwt_state& s, float* out)
     {
+        if (count < L::width)
+            return dwt_scalar_rows::inverse_horizontal(tl, th, count, s, out);
         const taps lo(s.low), hi(s.high);
-        int i = 0;
-        for (; i + L::width <= count; i += L::width) {
+        dwt_cover<L>(count, [&](int i) {
             const f32 l_next = L::load(tl + i + 1), l = L::load(tl + i);
             const f32 h_next = L::load(th + i + 1), h = L::load(th + i);
             L::store_interleaved(out + 2 * i, synthesise(lo, hi, 0, l_next, l, h_next, h),
                                  synthesise(lo, hi, 1, l_next, l, h_next, h));
-        }
-        dwt_scalar_rows::inverse_horizontal(tl + i, th + i, count - i, s, out + 2 * i);
+        });
     }
 };
 

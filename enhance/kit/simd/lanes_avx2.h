@@ -32,16 +32,12 @@ struct lanes {
     static f32 select(f32 mask, f32 a, f32 b) { return _mm256_blendv_ps(b, a, mask); }
     static f32 clear_sign(f32 a) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), a); }
     static f32 reversed(f32 a) { return _mm256_permutevar8x32_ps(a, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
-    // The 2 x width floats from p as the two vectors that evens and odds take apart; lane-wise
-    // operations in between keep that so. The shuffles work within each half, so the halves
-    // are loaded crosswise (p[0..3] beside p[8..11], p[4..7] beside p[12..15]), and the
-    // results come out in order without a shuffle across the halves.
-    static void load_pairs(const float* p, f32& first, f32& second)
-    {
-        first = _mm256_loadu2_m128(p + 8, p);
-        second = _mm256_loadu2_m128(p + 12, p + 4);
-    }
-    // v[0], v[2], ... and v[1], v[3], ... of the 2 x width floats v that load_pairs gave.
+    // Half 0 or 1 of the 2 x width floats from p, as the two vectors that evens and odds take
+    // apart; lane-wise operations in between keep that so. The shuffles work within each
+    // 128-bit half, so the halves are loaded crosswise (p[0..3] beside p[8..11], p[4..7]
+    // beside p[12..15]), and the results come out in order without a shuffle across them.
+    static f32 load_pair_half(const float* p, int half) { return _mm256_loadu2_m128(p + 8 + 4 * half, p + 4 * half); }
+    // v[0], v[2], ... and v[1], v[3], ... of the 2 x width floats v whose halves load_pair_half gave.
     static f32 evens(f32 first, f32 second) { return _mm256_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)); }
     static f32 odds(f32 first, f32 second) { return _mm256_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)); }
     // even[0], odd[0], even[1], odd[1], ... into the 2 x width floats from p; the unpacks
