@@ -67,7 +67,7 @@ struct dwt_vector_rows {
             for (int half = 0; half < 2; ++half) {
                 f32 v[4];
                 for (int j = 0; j < 4; ++j)
-                    v[j] = L::load_pair_half(r[j] + 2 * m, half);
+                    v[j] = L::load(r[j] + 2 * m + L::width * half);
                 l[half] = analyse(lo, v[0], v[1], v[2], v[3]);
                 h[half] = analyse(hi, v[0], v[1], v[2], v[3]);
             }
