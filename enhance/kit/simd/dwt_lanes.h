@@ -1,6 +1,7 @@
 // The vector rows of the one-level transforms, written once over a lane type (lanes_sse2.h,
-// lanes_avx2.h): every lane evaluates the plain form's sums in the plain form's order, and
-// the tail of each row goes to the scalar rows, so all forms agree bit for bit.
+// lanes_avx2.h): every lane evaluates the plain form's sums in the plain form's order, rows
+// shorter than one vector go to the scalar rows, and longer ones end with a vector that
+// overlaps the one before, so all forms agree bit for bit.
 #pragma once
 
 #include "dwt_strips.h"
@@ -54,8 +55,9 @@ struct dwt_vector_rows {
                       L::add(L::mul(hi.t[t], h_next), L::mul(hi.t[t + 2], h)));
     }
 
-    // Two vectors of source pairs at a time, each filter's results split into the even and
-    // the odd columns.
+    // One vector of source pairs at a time, its two halves one after the other (so that
+    // 32-bit code keeps the operands in registers); each filter's results are split into the
+    // even and the odd columns, so that the pass along the rows needs no shuffles.
     static void forward_vertical(const float* const r[4], int pairs, const dwt_state& s, dwt_phases<float> vl,
                                  dwt_phases<float> vh)
     {
