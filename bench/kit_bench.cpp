@@ -3,11 +3,13 @@
 // sizes against OpenCV's morphology and median filter or one memcpy of the plane.
 // bench/run.sh turns the results into ratios.
 #include "median_levels.h"
+#include "tables.h"
 #include "test_image.h"
 
 #include "kit/arith.h"
 #include "kit/convert.h"
 #include "kit/dispatch.h"
+#include "kit/dwt.h"
 #include "kit/median.h"
 #include "kit/memory.h"
 #include "kit/mirror.h"
@@ -197,6 +199,49 @@ void opencv_median_8u(benchmark::State& state)
     items(state, double(region_size) * region_size);
 }
 BENCHMARK(opencv_median_8u)->Unit(benchmark::kMillisecond);
+
+// --- one-level transforms -----------------------------------------------------------------
+
+// One level on width x height bands, as the pipeline runs them: level 1 of the 1104 x 1104
+// window has 551-column bands, level 2 275, both in bands of 16 rows; 551 x 551 is level 1
+// of the whole window in one call. Items are source (forward) or output (inverse) samples.
+template <bool forward>
+void kit_dwt(benchmark::State& state, const kit::forms& forms)
+{
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const kit::dwt_state_ptr dwt = forward ? kit::dwt_state_create(wavelet_fwd_low, 4, 2, wavelet_fwd_high, 4, 2)
+                                           : kit::dwt_state_create(wavelet_inv_low, 4, 2, wavelet_inv_high, 4, 2);
+    const kit::block_ptr buffer = kit::alloc_block(kit::dwt_buffer_size(*dwt));
+    float_plane samples(2 * w + 2), coef(2 * w + 2);
+    const int step = coef.step;
+    float* const ll = coef.data();
+    float* const lh = ll + std::size_t(h + 1) * (step / 4);
+    for (auto _ : state) {
+        if (forward)
+            forms.dwt_forward(samples.data() + samples.step / 4 + 1, samples.step, ll, step, ll + w + 1, step, lh,
+                              step, lh + w + 1, step, w, h, *dwt, buffer.get());
+        else
+            forms.dwt_inverse(ll, step, ll + w + 1, step, lh, step, lh + w + 1, step, w, h, samples.data(),
+                              samples.step, *dwt, buffer.get());
+        benchmark::ClobberMemory();
+    }
+    items(state, 4.0 * w * h);
+}
+template <bool forward>
+void kit_dwt_active(benchmark::State& state)
+{
+    kit_dwt<forward>(state, kit::active());
+}
+template <bool forward>
+void kit_dwt_sse2(benchmark::State& state)
+{
+    static const kit::forms sse2 = kit::forms_for(kit::isa::sse2);
+    kit_dwt<forward>(state, sse2);
+}
+BENCHMARK_TEMPLATE(kit_dwt_active, true)->Args({551, 16})->Args({275, 16})->Args({551, 551});
+BENCHMARK_TEMPLATE(kit_dwt_active, false)->Args({551, 16})->Args({275, 16})->Args({551, 551});
+BENCHMARK_TEMPLATE(kit_dwt_sse2, true)->Args({551, 16})->Args({275, 16})->Args({551, 551});
+BENCHMARK_TEMPLATE(kit_dwt_sse2, false)->Args({551, 16})->Args({275, 16})->Args({551, 551});
 
 // --- sample-wise operations on a window-sized plane ---------------------------------------
 

@@ -46,6 +46,12 @@ def main(kit_json, native_txt, wine_txt):
     print(f"  kit {fast:.1f}, OpenCV medianBlur CV_8U 15 {cv8:.1f} (ratio {fast / cv8:.2f}), "
           f"plain form {plain:.1f} ({plain / fast:.0f}x slower)")
 
+    print("\nOne-level transforms, ns per source (forward) or output (inverse) sample")
+    for form in ("active", "sse2"):
+        for size in ("551/16", "275/16", "551/551"):
+            print(f"  {form:<6} bands {size:<8} forward {ns(f'kit_dwt_{form}<true>/{size}'):.3f}, "
+                  f"inverse {ns(f'kit_dwt_{form}<false>/{size}'):.3f}")
+
     copy = ns("memcpy_plane")
     print("\nSample-wise operations on a 1104x1104 plane, time relative to one memcpy of it")
     for name in ("convert_u16_f32", "convert_f32_u16", "mirror_vertical", "mirror_horizontal", "threshold",

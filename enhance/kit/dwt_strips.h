@@ -14,10 +14,18 @@ namespace kit {
 namespace {
 
 constexpr int dwt_strip_columns = 256;
-// Floats per work row: the 2 k + 2 vertical results of a forward strip of k band columns,
+// Floats per work row: the k + 1 even or odd vertical results of a strip of k band columns,
 // rounded up to 64 bytes.
-constexpr int dwt_work_row = (2 * dwt_strip_columns + 2 + 15) / 16 * 16;
+constexpr int dwt_work_row = (dwt_strip_columns + 1 + 15) / 16 * 16;
 constexpr int dwt_work_rows = 4;
+
+// The vertical results of a forward strip, kept apart by the parity of their source column so
+// that the pass along the rows reads each filter tap's operands contiguously.
+template <typename T>
+struct dwt_phases {
+    T* even;
+    T* odd;
+};
 
 // One forward output: tap 0 meets the sample after the next one, tap 3 the one before.
 inline float dwt_analyse(const float* f, float after_next, float next, float at, float before)
@@ -33,27 +41,30 @@ inline float dwt_synthesise(const dwt_state& s, int t, float l_next, float l, fl
 }
 
 struct dwt_scalar_rows {
-    // vl[t], vh[t] for t < count from the source rows 2y + 2, 2y + 1, 2y and 2y - 1.
-    static void forward_vertical(const float* const r[4], int count, const dwt_state& s, float* vl, float* vh)
+    // The vertical results at the strip's source columns 2m (even) and 2m + 1 (odd) for
+    // m < pairs, from the source rows 2y + 2, 2y + 1, 2y and 2y - 1.
+    static void forward_vertical(const float* const r[4], int pairs, const dwt_state& s, dwt_phases<float> vl,
+                                 dwt_phases<float> vh)
     {
-        for (int t = 0; t < count; ++t) {
-            vl[t] = dwt_analyse(s.low, r[0][t], r[1][t], r[2][t], r[3][t]);
-            vh[t] = dwt_analyse(s.high, r[0][t], r[1][t], r[2][t], r[3][t]);
+        for (int m = 0; m < pairs; ++m) {
+            const int e = 2 * m, o = 2 * m + 1;
+            vl.even[m] = dwt_analyse(s.low, r[0][e], r[1][e], r[2][e], r[3][e]);
+            vh.even[m] = dwt_analyse(s.high, r[0][e], r[1][e], r[2][e], r[3][e]);
+            vl.odd[m] = dwt_analyse(s.low, r[0][o], r[1][o], r[2][o], r[3][o]);
+            vh.odd[m] = dwt_analyse(s.high, r[0][o], r[1][o], r[2][o], r[3][o]);
         }
     }
 
-    // Band outputs i < count. v[0] is the strip's source column 2 c0 - 1, so output i
-    // reads v[2i] to v[2i + 3].
-    static void forward_horizontal(const float* vl, const float* vh, int count, const dwt_state& s, float* ll,
-                                   float* hl, float* lh, float* hh)
+    // Band outputs i < count. The strip's source column 0 is 2 c0 - 1, so output i reads the
+    // vertical results at columns 2i to 2i + 3: even[i], odd[i], even[i + 1], odd[i + 1].
+    static void forward_horizontal(dwt_phases<const float> vl, dwt_phases<const float> vh, int count,
+                                   const dwt_state& s, float* ll, float* hl, float* lh, float* hh)
     {
         for (int i = 0; i < count; ++i) {
-            const float* l = vl + 2 * i;
-            const float* h = vh + 2 * i;
-            ll[i] = dwt_analyse(s.low, l[3], l[2], l[1], l[0]);
-            lh[i] = dwt_analyse(s.high, l[3], l[2], l[1], l[0]);
-            hl[i] = dwt_analyse(s.low, h[3], h[2], h[1], h[0]);
-            hh[i] = dwt_analyse(s.high, h[3], h[2], h[1], h[0]);
+            ll[i] = dwt_analyse(s.low, vl.odd[i + 1], vl.even[i + 1], vl.odd[i], vl.even[i]);
+            lh[i] = dwt_analyse(s.high, vl.odd[i + 1], vl.even[i + 1], vl.odd[i], vl.even[i]);
+            hl[i] = dwt_analyse(s.low, vh.odd[i + 1], vh.even[i + 1], vh.odd[i], vh.even[i]);
+            hh[i] = dwt_analyse(s.high, vh.odd[i + 1], vh.even[i + 1], vh.odd[i], vh.even[i]);
         }
     }
 
@@ -88,8 +99,8 @@ void dwt_forward_strips(const float* src, int src_step, float* ll, int ll_step, 
                         int lh_step, float* hh, int hh_step, int width, int height, const dwt_state& s,
                         unsigned char* buffer)
 {
-    float* const vl = reinterpret_cast<float*>(buffer);
-    float* const vh = vl + dwt_work_row;
+    float* const work = reinterpret_cast<float*>(buffer);
+    const dwt_phases<float> vl{work, work + dwt_work_row}, vh{work + 2 * dwt_work_row, work + 3 * dwt_work_row};
     for (int y = 0; y < height; ++y) {
         const float* const rows[4] = {row(src, src_step, 2 * y + 2), row(src, src_step, 2 * y + 1),
                                       row(src, src_step, 2 * y), row(src, src_step, 2 * y - 1)};
@@ -101,8 +112,9 @@ void dwt_forward_strips(const float* src, int src_step, float* ll, int ll_step, 
             const int k = dwt_strip_width(width, c0);
             const int x0 = 2 * c0 - 1;
             const float* const strip[4] = {rows[0] + x0, rows[1] + x0, rows[2] + x0, rows[3] + x0};
-            Rows::forward_vertical(strip, 2 * k + 2, s, vl, vh);
-            Rows::forward_horizontal(vl, vh, k, s, out_ll + c0, out_hl + c0, out_lh + c0, out_hh + c0);
+            Rows::forward_vertical(strip, k + 1, s, vl, vh);
+            Rows::forward_horizontal({vl.even, vl.odd}, {vh.even, vh.odd}, k, s, out_ll + c0, out_hl + c0,
+                                     out_lh + c0, out_hh + c0);
         }
     }
 }

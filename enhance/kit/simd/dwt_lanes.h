@@ -1,6 +1,7 @@
 // The vector rows of the one-level transforms, written once over a lane type (lanes_sse2.h,
-// lanes_avx2.h): every lane evaluates the plain form's sums in the plain form's order, and
-// the tail of each row goes to the scalar rows, so all forms agree bit for bit.
+// lanes_avx2.h): every lane evaluates the plain form's sums in the plain form's order, rows
+// shorter than one vector go to the scalar rows, and longer ones end with a vector that
+// overlaps the one before, so all forms agree bit for bit.
 #pragma once
 
 #include "dwt_strips.h"
@@ -9,6 +10,17 @@
 
 namespace kit {
 namespace {
+
+// Calls block(i) at i = 0, width, 2 width, ... and last at count - width, so that whole vectors
+// cover every position below count (at least width): where the last block overlaps the one
+// before, the same positions are computed again by the same operations.
+template <class L, class Block>
+void dwt_cover(int count, Block block)
+{
+    for (int i = 0; i + L::width < count; i += L::width)
+        block(i);
+    block(count - L::width);
+}
 
 template <class L>
 struct dwt_vector_rows {
@@ -25,11 +37,17 @@ struct dwt_vector_rows {
         return L::add(L::add(sum, L::mul(f.t[2], at)), L::mul(f.t[3], before));
     }
 
-    // Outputs i to i + width - 1 read v[2i + 3 - j] at tap j.
-    static f32 analyse_pairs(const taps& f, const float* v)
-    {
-        return analyse(f, L::odds(v + 2), L::evens(v + 2), L::odds(v), L::evens(v));
-    }
+    // What band outputs i to i + width - 1 read of one filter's vertical results, tap 0 first.
+    struct reads {
+        reads(dwt_phases<const float> v, int i)
+            : odd_next(L::load(v.odd + i + 1)), even_next(L::load(v.even + i + 1)), odd(L::load(v.odd + i)),
+              even(L::load(v.even + i))
+        {
+        }
+        f32 odd_next, even_next, odd, even;
+    };
+
+    static f32 analyse(const taps& f, const reads& v) { return analyse(f, v.odd_next, v.even_next, v.odd, v.even); }
 
     static f32 synthesise(const taps& lo, const taps& hi, int t, f32 l_next, f32 l, f32 h_next, f32 h)
     {
@@ -37,59 +55,72 @@ struct dwt_vector_rows {
                       L::add(L::mul(hi.t[t], h_next), L::mul(hi.t[t + 2], h)));
     }
 
-    static void forward_vertical(const float* const r[4], int count, const dwt_state& s, float* vl, float* vh)
+    // One vector of source pairs at a time, its two halves one after the other (so that
+    // 32-bit code keeps the operands in registers); each filter's results are split into the
+    // even and the odd columns, so that the pass along the rows needs no shuffles.
+    static void forward_vertical(const float* const r[4], int pairs, const dwt_state& s, dwt_phases<float> vl,
+                                 dwt_phases<float> vh)
     {
+        if (pairs < L::width)
+            return dwt_scalar_rows::forward_vertical(r, pairs, s, vl, vh);
         const taps lo(s.low), hi(s.high);
-        int t = 0;
-        for (; t + L::width <= count; t += L::width) {
-            const f32 a = L::load(r[0] + t), b = L::load(r[1] + t);
-            const f32 c = L::load(r[2] + t), d = L::load(r[3] + t);
-            L::store(vl + t, analyse(lo, a, b, c, d));
-            L::store(vh + t, analyse(hi, a, b, c, d));
-        }
-        const float* const rest[4] = {r[0] + t, r[1] + t, r[2] + t, r[3] + t};
-        dwt_scalar_rows::forward_vertical(rest, count - t, s, vl + t, vh + t);
+        dwt_cover<L>(pairs, [&](int m) {
+            f32 l[2], h[2];
+            for (int half = 0; half < 2; ++half) {
+                f32 v[4];
+                for (int j = 0; j < 4; ++j)
+                    v[j] = L::load(r[j] + 2 * m + L::width * half);
+                l[half] = analyse(lo, v[0], v[1], v[2], v[3]);
+                h[half] = analyse(hi, v[0], v[1], v[2], v[3]);
+            }
+            L::store(vl.even + m, L::evens(l[0], l[1]));
+            L::store(vl.odd + m, L::odds(l[0], l[1]));
+            L::store(vh.even + m, L::evens(h[0], h[1]));
+            L::store(vh.odd + m, L::odds(h[0], h[1]));
+        });
     }
 
-    static void forward_horizontal(const float* vl, const float* vh, int count, const dwt_state& s, float* ll,
-                                   float* hl, float* lh, float* hh)
+    static void forward_horizontal(dwt_phases<const float> vl, dwt_phases<const float> vh, int count,
+                                   const dwt_state& s, float* ll, float* hl, float* lh, float* hh)
     {
+        if (count < L::width)
+            return dwt_scalar_rows::forward_horizontal(vl, vh, count, s, ll, hl, lh, hh);
         const taps lo(s.low), hi(s.high);
-        int i = 0;
-        for (; i + L::width <= count; i += L::width) {
-            L::store(ll + i, analyse_pairs(lo, vl + 2 * i));
-            L::store(lh + i, analyse_pairs(hi, vl + 2 * i));
-            L::store(hl + i, analyse_pairs(lo, vh + 2 * i));
-            L::store(hh + i, analyse_pairs(hi, vh + 2 * i));
-        }
-        dwt_scalar_rows::forward_horizontal(vl + 2 * i, vh + 2 * i, count - i, s, ll + i, hl + i, lh + i, hh + i);
+        dwt_cover<L>(count, [&](int i) {
+            const reads l(vl, i);
+            L::store(ll + i, analyse(lo, l));
+            L::store(lh + i, analyse(hi, l));
+            const reads h(vh, i);
+            L::store(hl + i, analyse(lo, h));
+            L::store(hh + i, analyse(hi, h));
+        });
     }
 
     static void inverse_vertical(const float* l_next, const float* l, const float* h_next, const float* h, int count,
                                  const dwt_state& s, float* even, float* odd)
     {
+        if (count < L::width)
+            return dwt_scalar_rows::inverse_vertical(l_next, l, h_next, h, count, s, even, odd);
         const taps lo(s.low), hi(s.high);
-        int t = 0;
-        for (; t + L::width <= count; t += L::width) {
+        dwt_cover<L>(count, [&](int t) {
             const f32 a = L::load(l_next + t), b = L::load(l + t);
             const f32 c = L::load(h_next + t), d = L::load(h + t);
             L::store(even + t, synthesise(lo, hi, 0, a, b, c, d));
             L::store(odd + t, synthesise(lo, hi, 1, a, b, c, d));
-        }
-        dwt_scalar_rows::inverse_vertical(l_next + t, l + t, h_next + t, h + t, count - t, s, even + t, odd + t);
+        });
     }
 
     static void inverse_horizontal(const float* tl, const float* th, int count, const dwt_state& s, float* out)
     {
+        if (count < L::width)
+            return dwt_scalar_rows::inverse_horizontal(tl, th, count, s, out);
         const taps lo(s.low), hi(s.high);
-        int i = 0;
-        for (; i + L::width <= count; i += L::width) {
+        dwt_cover<L>(count, [&](int i) {
             const f32 l_next = L::load(tl + i + 1), l = L::load(tl + i);
             const f32 h_next = L::load(th + i + 1), h = L::load(th + i);
             L::store_interleaved(out + 2 * i, synthesise(lo, hi, 0, l_next, l, h_next, h),
                                  synthesise(lo, hi, 1, l_next, l, h_next, h));
-        }
-        dwt_scalar_rows::inverse_horizontal(tl + i, th + i, count - i, s, out + 2 * i);
+        });
     }
 };
 

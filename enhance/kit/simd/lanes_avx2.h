@@ -32,27 +32,26 @@ struct lanes {
     static f32 select(f32 mask, f32 a, f32 b) { return _mm256_blendv_ps(b, a, mask); }
     static f32 clear_sign(f32 a) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), a); }
     static f32 reversed(f32 a) { return _mm256_permutevar8x32_ps(a, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
-    // v[0], v[2], ... and v[1], v[3], ... of the 2 x width floats from v. The shuffle works
-    // within each half, so the 64-bit pairs are put back in order afterwards.
-    static f32 evens(const float* v)
+    // v[0], v[2], ... and v[1], v[3], ... of the 2 x width floats v = first, second. The
+    // shuffle works within each 128-bit half, so the halves are regrouped first (v[0..3] with
+    // v[8..11], v[4..7] with v[12..15]); evens and odds of the same pair share that.
+    static f32 evens(f32 first, f32 second)
     {
-        return in_order(_mm256_shuffle_ps(load(v), load(v + 8), _MM_SHUFFLE(2, 0, 2, 0)));
+        return _mm256_shuffle_ps(low_halves(first, second), high_halves(first, second), _MM_SHUFFLE(2, 0, 2, 0));
     }
-    static f32 odds(const float* v)
+    static f32 odds(f32 first, f32 second)
     {
-        return in_order(_mm256_shuffle_ps(load(v), load(v + 8), _MM_SHUFFLE(3, 1, 3, 1)));
+        return _mm256_shuffle_ps(low_halves(first, second), high_halves(first, second), _MM_SHUFFLE(3, 1, 3, 1));
     }
+    static f32 low_halves(f32 a, f32 b) { return _mm256_permute2f128_ps(a, b, 0x20); }
+    static f32 high_halves(f32 a, f32 b) { return _mm256_permute2f128_ps(a, b, 0x31); }
     // even[0], odd[0], even[1], odd[1], ... into the 2 x width floats from p; the unpacks
-    // interleave within each half, whose results are then put in order.
+    // interleave within each half, whose results are then regrouped.
     static void store_interleaved(float* p, f32 even, f32 odd)
     {
         const f32 first = _mm256_unpacklo_ps(even, odd), second = _mm256_unpackhi_ps(even, odd);
-        store(p, _mm256_permute2f128_ps(first, second, 0x20));
-        store(p + 8, _mm256_permute2f128_ps(first, second, 0x31));
-    }
-    static f32 in_order(f32 mixed)
-    {
-        return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(mixed), _MM_SHUFFLE(3, 1, 2, 0)));
+        store(p, low_halves(first, second));
+        store(p + 8, high_halves(first, second));
     }
 
     static f32 from_u16(const std::uint16_t* p)

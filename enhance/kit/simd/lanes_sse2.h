@@ -32,9 +32,9 @@ struct lanes {
     static f32 select(f32 mask, f32 a, f32 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
     static f32 clear_sign(f32 a) { return _mm_andnot_ps(_mm_set1_ps(-0.0f), a); }
     static f32 reversed(f32 a) { return _mm_shuffle_ps(a, a, _MM_SHUFFLE(0, 1, 2, 3)); }
-    // v[0], v[2], ... and v[1], v[3], ... of the 2 x width floats from v.
-    static f32 evens(const float* v) { return _mm_shuffle_ps(load(v), load(v + 4), _MM_SHUFFLE(2, 0, 2, 0)); }
-    static f32 odds(const float* v) { return _mm_shuffle_ps(load(v), load(v + 4), _MM_SHUFFLE(3, 1, 3, 1)); }
+    // v[0], v[2], ... and v[1], v[3], ... of the 2 x width floats v = first, second.
+    static f32 evens(f32 first, f32 second) { return _mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)); }
+    static f32 odds(f32 first, f32 second) { return _mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)); }
     // even[0], odd[0], even[1], odd[1], ... into the 2 x width floats from p.
     static void store_interleaved(float* p, f32 even, f32 odd)
     {
