@@ -11,6 +11,11 @@
 
 #include "kit/rank_filter.h"
 
+#include <utility>
+#ifdef __AVX2__
+#include <immintrin.h>
+#endif
+
 namespace kit {
 namespace {
 
@@ -121,7 +126,7 @@ void reduce_rows_along(const float* columns, int columns_stride, float* lines, i
 // The blocks down the columns, both extremes from one load of each sample, two lane
 // blocks of columns at a time down a block of rows, so that the running suffixes and
 // prefixes stay in registers; the scratch then holds only the column extremes of the
-// block's rows. Along the rows, masks 13 to 16 wide take loops made for them.
+// block's rows. Along the rows, masks 13 to 16 wide take a loop made for them.
 
 // Scratch rows start on cache lines and leave room for a lane block after the columns.
 template <class lanes>
@@ -190,55 +195,64 @@ void max_min_down(const float* src, int src_step, int x, int m, int count, float
     }
 }
 
-// Along the rows of a block for a mask 13 to 16 wide: windows of four samples, then four
-// of them, the last overlapping the third; each loop takes the rows of both extremes.
-// `high` and `low` hold `count` rows of strip + mask_width - 1 column extremes (and room
-// for a lane block after them), `stride` floats apart; the windows of four replace them.
+// The lane blocks that start 0 to 7 samples after p. Each is a load by default: along the
+// rows these loads, half of them across cache lines, bound the loop.
+template <class lanes, bool eight_lanes = lanes::width == 8>
+class row_samples {
+public:
+    explicit row_samples(const float* p) : p_(p) {}
+    template <int k>
+    typename lanes::f32 from() const
+    {
+        return lanes::load(p_ + k);
+    }
+
+private:
+    const float* p_;
+};
+
+#ifdef __AVX2__
+// With eight lanes, the blocks 1 to 3 come from the blocks at 0 and 4 by byte shifts within
+// each half, which run beside the loads.
 template <class lanes>
-void max_min_along_by_fours(float* high, float* low, int stride, int count, int strip, int mask_width,
-                            float* max_dst, int max_step, float* min_dst, int min_step)
+class row_samples<lanes, true> {
+public:
+    explicit row_samples(const float* p) : p_(p), at_0_(_mm256_loadu_si256(block(p))), at_4_(_mm256_loadu_si256(block(p + 4))) {}
+    template <int k>
+    __m256 from() const
+    {
+        if constexpr (k == 0)
+            return _mm256_castsi256_ps(at_0_);
+        else if constexpr (k < 4)
+            return _mm256_castsi256_ps(_mm256_alignr_epi8(at_4_, at_0_, 4 * k));
+        else if constexpr (k == 4)
+            return _mm256_castsi256_ps(at_4_);
+        else
+            return _mm256_loadu_ps(p_ + k);
+    }
+
+private:
+    static const __m256i* block(const float* p) { return reinterpret_cast<const __m256i*>(p); }
+    const float* p_;
+    __m256i at_0_, at_4_;
+};
+#endif
+
+// e joined with the blocks first, first + 1, ... of `at`, one for each k.
+template <class join, int first, class samples, class f32, int... k>
+f32 joined(const samples& at, f32 e, std::integer_sequence<int, k...>)
 {
-    using up = extreme<lanes, true>;
-    using down = extreme<lanes, false>;
-    constexpr int n = lanes::width;
-    auto four = [](auto op, const float* p, int a, int b, int c, int d) {
-        return op.of(lanes::load(p + d), op.of(lanes::load(p + c), op.of(lanes::load(p + b), lanes::load(p + a))));
-    };
-    // Each block reads its own samples and the three after it, not yet replaced.
-    const int windows = strip + mask_width - 4;
-    for (int r = 0; r < count; ++r) {
-        float* const h = high + r * stride;
-        float* const l = low + r * stride;
-        for (int i = 0; i < windows; i += n) {
-            lanes::store(h + i, four(up(), h + i, 0, 1, 2, 3));
-            lanes::store(l + i, four(down(), l + i, 0, 1, 2, 3));
-        }
-    }
-    const int last = mask_width - 4;
-    for (int r = 0; r < count; ++r) {
-        const float* const h = high + r * stride;
-        const float* const l = low + r * stride;
-        float* const h_out = row_at(max_dst, max_step, r);
-        float* const l_out = row_at(min_dst, min_step, r);
-        int i = 0;
-        for (; i + n <= strip; i += n) {
-            lanes::store(h_out + i, four(up(), h + i, 0, 4, 8, last));
-            lanes::store(l_out + i, four(down(), l + i, 0, 4, 8, last));
-        }
-        if (i < strip) {
-            float rest[n];
-            lanes::store(rest, four(up(), h + i, 0, 4, 8, last));
-            std::memcpy(h_out + i, rest, sizeof(float) * (strip - i));
-            lanes::store(rest, four(down(), l + i, 0, 4, 8, last));
-            std::memcpy(l_out + i, rest, sizeof(float) * (strip - i));
-        }
-    }
+    ((e = join::of(at.template from<first + k>(), e)), ...);
+    return e;
 }
 
-// Along the rows of a block for a mask 16 wide, in one pass: out(x) joins the windows of
-// eight at x and x + 8, and the one at x + 8 serves again `lag` lane blocks later, so each
-// lane block takes two windows of four and two joins. `high` and `low` as above.
-template <class lanes>
+// Along the rows of a block for a mask 13 to 16 wide, in one pass: out(x) joins the window
+// of eight at x with the window of the mask's other `tail` = mask_width - 8 samples at
+// x + 8. That window, widened to eight, is the one at x + 8 that serves again `lag` lane
+// blocks later, so each lane block takes eight loads per extreme and no rows stored in
+// between. `high` and `low` hold `count` rows of strip + mask_width - 1 column extremes (and
+// room for a lane block after them), `stride` floats apart.
+template <class lanes, int tail>
 void max_min_along_by_eights(const float* high, const float* low, int stride, int count, int strip,
                              float* max_dst, int max_step, float* min_dst, int min_step)
 {
@@ -247,26 +261,29 @@ void max_min_along_by_eights(const float* high, const float* low, int stride, in
     using f32 = typename lanes::f32;
     constexpr int n = lanes::width;
     constexpr int lag = 8 / n;
-    auto eight = [](auto op, const float* p) {
-        const f32 a = op.of(lanes::load(p + 3), op.of(lanes::load(p + 2), op.of(lanes::load(p + 1), lanes::load(p))));
-        const f32 b = op.of(lanes::load(p + 7), op.of(lanes::load(p + 6), op.of(lanes::load(p + 5), lanes::load(p + 4))));
-        return op.of(a, b);
+    // The windows of `tail` and of eight samples from p.
+    auto windows = [](auto op, const float* p, f32& part, f32& eight) {
+        using join = decltype(op);
+        const row_samples<lanes> at(p);
+        part = joined<join, 1>(at, at.template from<0>(), std::make_integer_sequence<int, tail - 1>());
+        eight = joined<join, tail>(at, part, std::make_integer_sequence<int, 8 - tail>());
     };
     for (int r = 0; r < count; ++r) {
         const float* const h = high + r * stride;
         const float* const l = low + r * stride;
         float* const h_out = row_at(max_dst, max_step, r);
         float* const l_out = row_at(min_dst, min_step, r);
-        f32 h_later[lag], l_later[lag];
+        f32 h_later[lag], l_later[lag], h_part, l_part;
         for (int k = 0; k < lag; ++k) {
-            h_later[k] = eight(up(), h + k * n);
-            l_later[k] = eight(down(), l + k * n);
+            windows(up(), h + k * n, h_part, h_later[k]);
+            windows(down(), l + k * n, l_part, l_later[k]);
         }
         for (int i = 0; i < strip; i += n) {
-            const f32 h8 = eight(up(), h + i + 8);
-            const f32 l8 = eight(down(), l + i + 8);
-            const f32 h_max = up::of(h_later[0], h8);
-            const f32 l_min = down::of(l_later[0], l8);
+            f32 h8, l8;
+            windows(up(), h + i + 8, h_part, h8);
+            windows(down(), l + i + 8, l_part, l8);
+            const f32 h_max = up::of(h_later[0], h_part);
+            const f32 l_min = down::of(l_later[0], l_part);
             for (int k = 0; k + 1 < lag; ++k) {
                 h_later[k] = h_later[k + 1];
                 l_later[k] = l_later[k + 1];
@@ -284,6 +301,18 @@ void max_min_along_by_eights(const float* high, const float* low, int stride, in
                 std::memcpy(l_out + i, rest, sizeof(float) * (strip - i));
             }
         }
+    }
+}
+
+template <class lanes>
+void max_min_along_by_eights(const float* high, const float* low, int stride, int count, int strip, int mask_width,
+                             float* max_dst, int max_step, float* min_dst, int min_step)
+{
+    switch (mask_width - 8) {
+    case 5: return max_min_along_by_eights<lanes, 5>(high, low, stride, count, strip, max_dst, max_step, min_dst, min_step);
+    case 6: return max_min_along_by_eights<lanes, 6>(high, low, stride, count, strip, max_dst, max_step, min_dst, min_step);
+    case 7: return max_min_along_by_eights<lanes, 7>(high, low, stride, count, strip, max_dst, max_step, min_dst, min_step);
+    default: return max_min_along_by_eights<lanes, 8>(high, low, stride, count, strip, max_dst, max_step, min_dst, min_step);
     }
 }
 
@@ -309,11 +338,9 @@ void max_min_strip(const float* src, int src_step, float* max_dst, int max_step,
             max_min_down<lanes, 1>(rows, src_step, x < columns - n ? x : columns - n, m, count, high, low, stride);
         float* const max_rows = row_at(max_dst, max_step, block);
         float* const min_rows = row_at(min_dst, min_step, block);
-        if (mask_width == 16) {
-            max_min_along_by_eights<lanes>(high, low, stride, count, strip, max_rows, max_step, min_rows, min_step);
-        } else if (mask_width >= 13 && mask_width < 16) {
-            max_min_along_by_fours<lanes>(high, low, stride, count, strip, mask_width, max_rows, max_step, min_rows,
-                                          min_step);
+        if (mask_width >= 13 && mask_width <= 16) {
+            max_min_along_by_eights<lanes>(high, low, stride, count, strip, mask_width, max_rows, max_step, min_rows,
+                                           min_step);
         } else {
             reduce_rows_along<lanes, true>(high, stride, high, stride, count, strip, mask_width, max_rows, max_step);
             reduce_rows_along<lanes, false>(low, stride, low, stride, count, strip, mask_width, min_rows, min_step);
