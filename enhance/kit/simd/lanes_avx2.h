@@ -43,6 +43,13 @@ struct lanes {
     {
         return _mm256_shuffle_ps(low_halves(first, second), high_halves(first, second), _MM_SHUFFLE(3, 1, 3, 1));
     }
+    // The block k (1 to 3) samples after the block `at_0`, given the block `at_4` four
+    // samples after it: a byte shift within each half, which runs beside the loads.
+    template <int k>
+    static f32 between(f32 at_0, f32 at_4)
+    {
+        return _mm256_castsi256_ps(_mm256_alignr_epi8(_mm256_castps_si256(at_4), _mm256_castps_si256(at_0), 4 * k));
+    }
     static f32 low_halves(f32 a, f32 b) { return _mm256_permute2f128_ps(a, b, 0x20); }
     static f32 high_halves(f32 a, f32 b) { return _mm256_permute2f128_ps(a, b, 0x31); }
     // even[0], odd[0], even[1], odd[1], ... into the 2 x width floats from p; the unpacks

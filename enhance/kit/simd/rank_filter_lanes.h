@@ -12,9 +12,6 @@
 #include "kit/rank_filter.h"
 
 #include <utility>
-#ifdef __AVX2__
-#include <immintrin.h>
-#endif
 
 namespace kit {
 namespace {
@@ -211,32 +208,28 @@ private:
     const float* p_;
 };
 
-#ifdef __AVX2__
-// With eight lanes, the blocks 1 to 3 come from the blocks at 0 and 4 by byte shifts within
-// each half, which run beside the loads.
+// With eight lanes, the blocks 1 to 3 come from the blocks at 0 and 4.
 template <class lanes>
 class row_samples<lanes, true> {
 public:
-    explicit row_samples(const float* p) : p_(p), at_0_(_mm256_loadu_si256(block(p))), at_4_(_mm256_loadu_si256(block(p + 4))) {}
+    explicit row_samples(const float* p) : p_(p), at_0_(lanes::load(p)), at_4_(lanes::load(p + 4)) {}
     template <int k>
-    __m256 from() const
+    typename lanes::f32 from() const
     {
         if constexpr (k == 0)
-            return _mm256_castsi256_ps(at_0_);
+            return at_0_;
         else if constexpr (k < 4)
-            return _mm256_castsi256_ps(_mm256_alignr_epi8(at_4_, at_0_, 4 * k));
+            return lanes::template between<k>(at_0_, at_4_);
         else if constexpr (k == 4)
-            return _mm256_castsi256_ps(at_4_);
+            return at_4_;
         else
-            return _mm256_loadu_ps(p_ + k);
+            return lanes::load(p_ + k);
     }
 
 private:
-    static const __m256i* block(const float* p) { return reinterpret_cast<const __m256i*>(p); }
     const float* p_;
-    __m256i at_0_, at_4_;
+    typename lanes::f32 at_0_, at_4_;
 };
-#endif
 
 // e joined with the blocks first, first + 1, ... of `at`, one for each k.
 template <class join, int first, class samples, class f32, int... k>
